@@ -1,0 +1,51 @@
+#include "engine/powody.h"
+
+namespace powody {
+
+TPowod NieznanyRodzaj(int rodzaj) {
+    const std::string r = std::to_string(rodzaj);
+    return {"Nieznany rodzaj przekroju: " + r + ".", "Unknown section kind: " + r + "."};
+}
+
+TPowod NieDodatnia(const std::string& pole) {
+    return {"Wartość " + pole + " musi być większa od zera.",
+            "The value of " + pole + " must be greater than zero."};
+}
+
+TPowod PozaZakresem(const std::string& pole) {
+    return {"Wartość " + pole + " jest poza zakresem liczb.",
+            "The value of " + pole + " is out of range."};
+}
+
+TPowod PolkaZaGruba() {
+    return {"Grubość półki t1 musi być mniejsza od wysokości h.",
+            "The flange thickness t1 must be less than the height h."};
+}
+
+TPowod PolkiZaGrube() {
+    return {"Suma grubości półek t1 + t2 musi być mniejsza od wysokości h.",
+            "The flange thicknesses t1 + t2 must add up to less than the height h."};
+}
+
+TPowod SrodnikZaSzeroki(const std::string& polka) {
+    return {"Szerokość środnika bs musi być mniejsza od szerokości półki " + polka + ".",
+            "The web width bs must be less than the flange width " + polka + "."};
+}
+
+TPowod ZlyPodzial(const std::string& pole) {
+    return {"Podział " + pole + " musi być liczbą całkowitą od 1 do 1000.",
+            "Grid " + pole + " must be a whole number from 1 to 1000."};
+}
+
+TPowod ZlaLiczbaPretow() {
+    return {"Liczba prętów musi być liczbą całkowitą od 0 do 50.",
+            "The number of bars must be a whole number from 0 to 50."};
+}
+
+TPowod PretPozaZakresem(int nr) {
+    const std::string n = std::to_string(nr);
+    return {"Wartość pręta nr " + n + " jest poza zakresem liczb.",
+            "A value of bar " + n + " is out of range."};
+}
+
+}  // namespace powody

@@ -1,0 +1,23 @@
+#pragma once
+// Why a hand-over of section data was refused, in both program languages.
+
+#include <string>
+
+struct TPowod {
+    std::string pl;  // Polish text
+    std::string en;  // English text
+
+    const std::string& Tekst(int jezyk) const { return jezyk == 0 ? pl : en; }
+};
+
+namespace powody {
+TPowod NieznanyRodzaj(int rodzaj);
+TPowod NieDodatnia(const std::string& pole);
+TPowod PozaZakresem(const std::string& pole);
+TPowod PolkaZaGruba();
+TPowod PolkiZaGrube();
+TPowod SrodnikZaSzeroki(const std::string& polka);
+TPowod ZlyPodzial(const std::string& pole);
+TPowod ZlaLiczbaPretow();
+TPowod PretPozaZakresem(int nr);
+}  // namespace powody

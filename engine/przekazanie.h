@@ -1,0 +1,30 @@
+#pragma once
+// Hand-over of the data window's field texts to the section model.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/model.h"
+#include "engine/powody.h"
+
+struct TWierszPreta {
+    std::string X, Y, pole;
+};
+
+// The field texts as the user typed them, in the data window's own terms, so
+// that the window and the headless tool hand over the same way.
+struct TPolaPrzekroju {
+    int32_t rodzaj = prostokat;
+    bool srodek_ciezkosci = false;  // the X axis anchored at the centroid
+    std::string bd1, h, bs, t1, bd2, t2;
+    std::string fck, wsp, fyd, Es;
+    std::string podzX, podzY, liczba_pretow;
+    std::array<TWierszPreta, max_liczba_pretow> prety;
+};
+
+// Converts and checks every value; only when all pass is the model replaced
+// and its depths and cells rebuilt. On refusal returns false, fills `powod`
+// (when given) and leaves the model as it was. A bar text that is not a number
+// throws TBladKonwersji, also leaving the model unchanged.
+bool PrzekazDane(const TPolaPrzekroju& pola, TPowod* powod = nullptr);

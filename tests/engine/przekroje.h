@@ -1,0 +1,48 @@
+#pragma once
+// Sections the engine tests compute with, given as the data window's texts.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/model.h"
+#include "engine/przekazanie.h"
+
+struct TPretTekst {
+    std::string X, Y, pole;
+};
+
+inline TPolaPrzekroju PolaPrzekroju(int32_t rodzaj, std::vector<TPretTekst> prety = {}) {
+    TPolaPrzekroju p;
+    p.rodzaj = rodzaj;
+    p.bd1 = "0,4";
+    p.h = "0,6";
+    p.bs = "0,2";
+    p.t1 = "0,1";
+    p.bd2 = "0,4";
+    p.t2 = "0,1";
+    p.fck = "50";
+    p.wsp = "1,4";
+    p.fyd = "435";
+    p.Es = "200";
+    p.podzX = "50";
+    p.podzY = "100";
+    p.liczba_pretow = std::to_string(prety.size());
+    for (size_t i = 0; i < prety.size(); ++i) {
+        p.prety[i] = {prety[i].X, prety[i].Y, prety[i].pole};
+    }
+    return p;
+}
+
+// The data window's default rectangle with four bars of 3,14 cm² at (±0,15; ±0,25).
+inline TPolaPrzekroju CzteryPrety() {
+    return PolaPrzekroju(prostokat, {{"-0,15", "0,25", "3,14"},
+                                     {"0,15", "0,25", "3,14"},
+                                     {"-0,15", "-0,25", "3,14"},
+                                     {"0,15", "-0,25", "3,14"}});
+}
+
+inline void Przekaz(const TPolaPrzekroju& pola) {
+    TPowod powod;
+    if (!PrzekazDane(pola, &powod)) throw std::runtime_error("refused: " + powod.en);
+}

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "common/liczby.h"
+#include "engine/model.h"
+#include "engine/przekazanie.h"
+#include "tests/engine/przekroje.h"
+
+namespace {
+
+TEST(Przekazanie, DomyslnyProstokat) {
+    Przekaz(PolaPrzekroju(prostokat));
+    EXPECT_EQ(TGlobal::fcd, 35.714287f);
+    EXPECT_EQ(TGlobal::eps_yd, 2.175f);
+    EXPECT_EQ(TGlobal::bs, TGlobal::bd1);
+    EXPECT_EQ(TGlobal::bd2, TGlobal::bd1);
+    EXPECT_EQ(TGlobal::t1, 0.0f);
+    EXPECT_EQ(TGlobal::y_sc, 0.0f);
+    ASSERT_EQ(TGlobal::siatka.size(), 100u);
+    for (const auto& wiersz : TGlobal::siatka) {
+        ASSERT_EQ(wiersz.size(), 50u);
+        for (const TKomorka& k : wiersz) EXPECT_TRUE(k.aktywna);
+    }
+    EXPECT_FLOAT_EQ(TGlobal::siatka[0][0].x, -0.196f);
+    EXPECT_FLOAT_EQ(TGlobal::siatka[0][0].y, 0.297f);
+    EXPECT_FLOAT_EQ(TGlobal::siatka[99][49].x, 0.196f);
+    EXPECT_FLOAT_EQ(TGlobal::siatka[99][49].y, -0.297f);
+    EXPECT_TRUE(TGlobal::prety.empty());
+}
+
+TEST(Przekazanie, Ksi) {
+    Przekaz(PolaPrzekroju(prostokat));
+    ASSERT_EQ(TGlobal::ksi.size(), 501u);
+    const std::pair<int, float> oczekiwane[] = {
+        {0, 0.0001f}, {1, 0.01f}, {250, 2.5f}, {499, 4.99f}, {500, 5000.0f}};
+    for (auto [i, ksi] : oczekiwane) EXPECT_EQ(TGlobal::ksi[i], ksi) << "ksi[" << i << "]";
+}
+
+TEST(Przekazanie, TeownikAktywneKolumny) {
+    TPolaPrzekroju pola = PolaPrzekroju(teownik);
+    pola.srodek_ciezkosci = true;
+    Przekaz(pola);
+    EXPECT_NEAR(TGlobal::y_sc, 0.0357143f, 1e-7);
+    EXPECT_FLOAT_EQ(TGlobal::siatka[16][0].y, 0.201f);
+    EXPECT_FLOAT_EQ(TGlobal::siatka[17][0].y, 0.195f);
+    for (int r = 0; r < 100; ++r) {
+        for (int c = 0; c < 50; ++c) {
+            const bool w_srodniku = c >= 13 && c <= 36;
+            EXPECT_EQ(TGlobal::siatka[r][c].aktywna, r <= 16 || w_srodniku)
+                << "row " << r << " column " << c;
+        }
+    }
+}
+
+TEST(Przekazanie, OsSrodkaCiezkosci) {
+    struct Przypadek {
+        int32_t rodzaj;
+        const char *bd2, *t2;
+        bool srodek;
+        float y_sc;
+    } przypadki[] = {
+        {teownik, "0,4", "0,1", false, 0.0f},
+        {dwuteownik, "0,4", "0,1", true, 0.0f},  // equal flanges
+        {dwuteownik, "0,4", "0,1", false, 0.0f},
+        // only the bottom flange is wider: the centroid lies below mid-height
+        // (0,2·0,1·0,25 − 0,6·0,1·0,25) / (0,12 + 0,02 + 0,06)
+        {dwuteownik, "0,8", "0,1", true, -0.05f},
+    };
+    for (const auto& p : przypadki) {
+        TPolaPrzekroju pola = PolaPrzekroju(p.rodzaj);
+        pola.bd2 = p.bd2;
+        pola.t2 = p.t2;
+        pola.srodek_ciezkosci = p.srodek;
+        Przekaz(pola);
+        EXPECT_NEAR(TGlobal::y_sc, p.y_sc, 1e-7) << "kind " << p.rodzaj << " bd2 " << p.bd2;
+    }
+}
+
+TEST(Przekazanie, Prety) {
+    Przekaz(CzteryPrety());
+    ASSERT_EQ(TGlobal::prety.size(), 4u);
+    EXPECT_EQ(TGlobal::prety[0].pole, 0.000314f);
+    EXPECT_EQ(TGlobal::prety[0].X, -0.15f);
+    EXPECT_EQ(TGlobal::prety[3].Y, -0.25f);
+}
+
+TEST(Przekazanie, PoleDomyslneGdyTekstNieJestLiczba) {
+    TPolaPrzekroju pola = PolaPrzekroju(prostokat);
+    pola.h = "0.5";  // a point instead of the comma
+    pola.podzX = "abc";
+    Przekaz(pola);
+    EXPECT_EQ(TGlobal::h, 0.6f);
+    EXPECT_EQ(TGlobal::podzX, 50);
+}
+
+// Everything a hand-over may change, to prove that a refusal changed nothing.
+auto StanModelu() {
+    std::vector<float> komorki;
+    for (const auto& w : TGlobal::siatka) {
+        for (const TKomorka& k : w) komorki.insert(komorki.end(), {k.x, k.y, float(k.aktywna)});
+    }
+    std::vector<float> prety;
+    for (const TPret& p : TGlobal::prety) prety.insert(prety.end(), {p.X, p.Y, p.pole});
+    return std::make_tuple(
+        std::vector<float>{TGlobal::h, TGlobal::t1, TGlobal::t2, TGlobal::bd1, TGlobal::bd2,
+                           TGlobal::bs, TGlobal::fck, TGlobal::fcd, TGlobal::wsp, TGlobal::fyd,
+                           TGlobal::Es, TGlobal::eps_yd, TGlobal::y_sc},
+        std::vector<int32_t>{TGlobal::liczba_pretow, TGlobal::podzX, TGlobal::podzY}, komorki,
+        prety, TGlobal::ksi);
+}
+
+TEST(Przekazanie, OdmowaNieZmieniaModelu) {
+    struct Przypadek {
+        const char* opis;
+        int32_t rodzaj;
+        std::string TPolaPrzekroju::*pole;
+        const char* tekst;
+        const char* w_powodzie;  // what the English reason must name
+    } przypadki[] = {
+        {"T flange as deep as the section", teownik, &TPolaPrzekroju::t1, "0,6", "t1"},
+        {"T web as wide as the flange", teownik, &TPolaPrzekroju::bs, "0,4", "bs"},
+        {"I flanges within the margin of h", dwuteownik, &TPolaPrzekroju::t2, "0,499995",
+         "t1 + t2"},
+        {"I web as wide as the bottom flange", dwuteownik, &TPolaPrzekroju::bd2, "0,2", "bd2"},
+        {"unknown kind", 3, &TPolaPrzekroju::h, "0,6", "kind"},
+        {"zero height", prostokat, &TPolaPrzekroju::h, "0", "h"},
+        {"negative width", prostokat, &TPolaPrzekroju::bd1, "-0,4", "bd1"},
+        {"T zero web", teownik, &TPolaPrzekroju::bs, "0", "bs"},
+        {"T zero flange", teownik, &TPolaPrzekroju::t1, "0", "t1"},
+        {"I zero bottom flange width", dwuteownik, &TPolaPrzekroju::bd2, "0", "bd2"},
+        {"I zero bottom flange", dwuteownik, &TPolaPrzekroju::t2, "0", "t2"},
+        {"height beyond the float range", prostokat, &TPolaPrzekroju::h, "1e39", "h"},
+        {"no cell columns", prostokat, &TPolaPrzekroju::podzX, "0", "Grid X"},
+        {"too many cell rows", prostokat, &TPolaPrzekroju::podzY, "1001", "Grid Y"},
+        {"negative bar count", prostokat, &TPolaPrzekroju::liczba_pretow, "-1", "bars"},
+        {"bar count above 50", prostokat, &TPolaPrzekroju::liczba_pretow, "51", "bars"},
+        {"zero fck", prostokat, &TPolaPrzekroju::fck, "0", "fck"},
+        {"zero wsp", prostokat, &TPolaPrzekroju::wsp, "0", "wsp"},
+        {"negative fyd", prostokat, &TPolaPrzekroju::fyd, "-435", "fyd"},
+        {"zero Es", prostokat, &TPolaPrzekroju::Es, "0", "Es"},
+    };
+    Przekaz(CzteryPrety());
+    const auto przed = StanModelu();
+    for (const auto& p : przypadki) {
+        TPolaPrzekroju pola = CzteryPrety();
+        pola.rodzaj = p.rodzaj;
+        pola.*p.pole = p.tekst;
+        TPowod powod;
+        EXPECT_FALSE(PrzekazDane(pola, &powod)) << p.opis;
+        EXPECT_NE(powod.en.find(p.w_powodzie), std::string::npos) << p.opis << ": " << powod.en;
+        EXPECT_FALSE(powod.pl.empty()) << p.opis;
+        EXPECT_TRUE(StanModelu() == przed) << p.opis;
+    }
+}
+
+TEST(Przekazanie, PretNieLiczbaToBladKonwersji) {
+    Przekaz(PolaPrzekroju(prostokat));
+    const auto przed = StanModelu();
+    for (const char* tekst : {"", "0.15", "abc"}) {
+        TPolaPrzekroju pola = CzteryPrety();
+        pola.prety[2].Y = tekst;
+        EXPECT_THROW(PrzekazDane(pola), TBladKonwersji) << tekst;
+        EXPECT_TRUE(StanModelu() == przed) << tekst;
+    }
+}
+
+}  // namespace
