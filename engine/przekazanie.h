@@ -23,6 +23,10 @@ struct TPolaPrzekroju {
     std::array<TWierszPreta, max_liczba_pretow> prety;
 };
 
+// The data window's initial texts: rectangle 0,4 × 0,6, fck 50, wsp 1,4,
+// fyd 435, Es 200, 50 × 100 cells, no bars.
+TPolaPrzekroju PolaPoczatkowe();
+
 // Converts and checks every value; only when all pass is the model replaced
 // and its depths and cells rebuilt. On refusal returns false, fills `powod`
 // (when given) and leaves the model as it was. A bar text that is not a number

@@ -1,0 +1,169 @@
+#include "view3d/poziomy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "common/liczby.h"
+#include "engine/szukanie.h"
+
+namespace {
+
+static_assert(sizeof(TMomenty) == 8 && sizeof(TPromienie) == 8);
+
+constexpr long double krok_N = 1.0L;  // [kN] between regular levels
+
+// Both start at the same point, so Nmin <= Nmax whatever the meridians hold.
+void ZakresSil(const TTabRamka& ramki, float& Nmin, float& Nmax) {
+    Nmin = ramki[0]->punkty[0].N;
+    Nmax = Nmin;
+    for (int32_t j = 0; j < liczba_ramek; ++j) {
+        if (Nmin > ramki[j]->N_min) Nmin = ramki[j]->N_min;
+    }
+    for (int32_t j = 0; j < liczba_ramek; ++j) {
+        if (Nmax < ramki[j]->N_max) Nmax = ramki[j]->N_max;
+    }
+}
+
+// The step count, or an error the user can read when the rings cannot be made.
+int32_t LiczbaKrokow(float Nmin, float Nmax) {
+    if (!std::isfinite(Nmin) || !std::isfinite(Nmax)) {
+        throw TBladZakresuSil("The force range of the surface, from " + FormatujOgolnie(Nmin) +
+                              " to " + FormatujOgolnie(Nmax) +
+                              " kN, is not finite; the surface cannot be drawn.");
+    }
+    const long double zakres = static_cast<long double>(Nmax) - Nmin;
+    const long double kroki = std::floor(zakres / krok_N);
+    // Compared in long double: the count of a huge range does not fit an int.
+    const long double najwiecej_poziomow =
+        std::floor(static_cast<long double>(limit_pierscieni) / (liczba_ramek * sizeof(TMomenty)));
+    if (kroki + 1 > najwiecej_poziomow) {
+        throw TBladZakresuSil("The force range of the surface, " + FormatujStale(zakres, -1, 0) +
+                              " kN, is too large to draw: it must stay below " +
+                              FormatujStale(najwiecej_poziomow * krok_N, -1, 0) + " kN.");
+    }
+    return static_cast<int32_t>(kroki);
+}
+
+// The previous run's arrays are reused when they fit: a new table costs page
+// faults that take longer than the lookups. One much too large is given back.
+template <class V>
+void Rozmiaruj(V& v, size_t n) {
+    if (v.capacity() < n || v.capacity() / 2 > n) V().swap(v);  // no copy of the old content
+    v.resize(n);
+}
+
+// A meridian whose forces rise strictly lets the lookup walk forward instead of
+// searching: on such a list the binary search finds the point equal to the force
+// whenever there is one, and otherwise ends on the last point below it.
+bool RosnieScisle(const TRamka& r) {
+    for (size_t i = 1; i < r.punkty.size(); ++i) {
+        if (!(r.punkty[i - 1].N < r.punkty[i].N)) return false;
+    }
+    return true;
+}
+
+inline TMomenty Interpoluj(const TPunkt* p, int32_t i, float N) {
+    TMomenty m;
+    MomentyNaOdcinku(p, i, N, m.Mx, m.My);
+    return m;
+}
+
+// ZnajdzIndeks followed by InterpolujMomenty, for the rising levels of one
+// meridian. k_ counts the points below the previous level; levels never fall,
+// so it only moves forward.
+class TKursor {
+  public:
+    explicit TKursor(TRamka& r)
+        : r_(&r),
+          p_(r.punkty.data()),
+          liczba_(static_cast<int32_t>(r.punkty.size())),
+          rosnie_(RosnieScisle(r)) {}
+
+    TMomenty Momenty(float N) { return Interpoluj(p_, Indeks(N), N); }
+
+  private:
+    int32_t Indeks(float N) {
+        if (!rosnie_) {
+            ZnajdzIndeks(*r_, N);
+            return r_->indeks;
+        }
+        while (k_ < liczba_ && p_[k_].N < N) ++k_;
+        if (k_ < liczba_ && p_[k_].N == N) return k_;
+        return std::clamp(k_ - 1, 0, liczba_ - 3);
+    }
+
+    TRamka* r_;
+    const TPunkt* p_;
+    int32_t liczba_;
+    bool rosnie_;
+    int32_t k_ = 0;
+};
+
+// The regular levels 0 … liczba_krokow − 1 of meridians od … do_ − 1, level by
+// level, so that the writes run forward through the ring table.
+void WypelnijPierscienie(TTabRamka& ramki, TPoziomy& p, int32_t od, int32_t do_) {
+    std::vector<TKursor> kursory;
+    kursory.reserve(do_ - od);
+    for (int32_t j = od; j < do_; ++j) kursory.emplace_back(*ramki[j]);
+    for (int32_t i = 0; i < p.liczba_krokow; ++i) {
+        const float N = p.poziomy_N[i];
+        TMomenty* pierscien = p.Pierscien(i).data() + od;
+        for (TKursor& k : kursory) *pierscien++ = k.Momenty(N);
+    }
+}
+
+void Wypelnij(TTabRamka& ramki, TPoziomy& p, int32_t liczba_watkow) {
+    const size_t liczba_poziomow = static_cast<size_t>(p.liczba_krokow) + 1;
+    Rozmiaruj(p.poziomy_N, liczba_poziomow);
+    Rozmiaruj(p.pierscienie, liczba_poziomow * liczba_ramek);
+    Rozmiaruj(p.promienie1, liczba_poziomow);
+    Rozmiaruj(p.promienie2, liczba_poziomow);
+
+    for (int32_t i = 0; i < p.liczba_krokow; ++i) {
+        // Exact for every count the memory limit lets through (below 2^24).
+        p.poziomy_N[i] = p.Nmin + static_cast<float>(i);
+    }
+    p.poziomy_N[p.liczba_krokow] = p.Nmax;
+
+    // Each meridian's column of the table depends on that meridian alone.
+    liczba_watkow = std::clamp(liczba_watkow, 1, liczba_ramek);
+    {
+        std::vector<std::jthread> watki;
+        for (int32_t nr = 1; nr < liczba_watkow; ++nr) {
+            const TBlok b = BlokWatku(nr, liczba_watkow);
+            watki.emplace_back(
+                [&ramki, &p, b] { WypelnijPierscienie(ramki, p, b.pierwszy, b.ostatni + 1); });
+        }
+        const TBlok b = BlokWatku(0, liczba_watkow);
+        WypelnijPierscienie(ramki, p, b.pierwszy, b.ostatni + 1);
+    }
+
+    // Each meridian at its own maximum, not at Nmax: the top ring joins the
+    // meridians' highest points. The lookup stays in the meridians afterwards.
+    const std::span<TMomenty> szczyt = p.Pierscien(p.liczba_krokow);
+    for (int32_t j = 0; j < liczba_ramek; ++j) {
+        TRamka& r = *ramki[j];
+        ZnajdzIndeks(r, r.N_max);
+        InterpolujMomenty(r, r.N_max);
+        szczyt[j] = {r.Mx_N, r.My_N};
+    }
+}
+
+}  // namespace
+
+void WyznaczPoziomy(TTabRamka& ramki, TPoziomy& wynik, int32_t liczba_watkow) {
+    float Nmin = 0, Nmax = 0;
+    ZakresSil(ramki, Nmin, Nmax);
+    const int32_t liczba_krokow = LiczbaKrokow(Nmin, Nmax);
+    try {
+        wynik.Nmin = Nmin;
+        wynik.Nmax = Nmax;
+        wynik.liczba_krokow = liczba_krokow;
+        Wypelnij(ramki, wynik, liczba_watkow);
+    } catch (...) {
+        // Out of memory or threads: a half-made result must not pass for one.
+        wynik = TPoziomy{};
+        throw;
+    }
+}
