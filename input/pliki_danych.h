@@ -1,0 +1,69 @@
+#pragma once
+// Section data files: everything entered for one cross-section, saved and
+// loaded as field texts in a line-oriented text form (Windows-1250) or in an
+// XML form (UTF-8). Values are never parsed here except the shape kind and
+// the bar count.
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// The bar rows of the data window, and so the most bars a file can hold.
+constexpr int32_t max_pretow_w_pliku = 50;
+
+// One bar row as typed: centre X, Y [m] and area [cm²].
+struct TDanePreta {
+    std::string X;
+    std::string Y;
+    std::string pole;
+
+    bool operator==(const TDanePreta&) const = default;
+};
+
+// One section's input as the data window holds it. Texts are UTF-8.
+struct TDanePrzekroju {
+    int32_t rodzaj_belki = 0;  // index of the shape tab: 0 rectangle, 1 T, 2 I
+    std::string fck, wsp, bd1, h, bs, t1, bd2, t2, fyd, Es;
+    int32_t liczba_pretow = 0;                         // bars in use; only these are saved
+    std::array<TDanePreta, max_pretow_w_pliku> prety;  // prety[0] is bar 1
+
+    bool operator==(const TDanePrzekroju&) const = default;
+};
+
+// A data file that cannot be saved or loaded because of what it holds (or
+// would hold). what() names the file and what is wrong. Failures to open,
+// read or write the file itself come as TBladPliku (common/plik.h).
+class TBladDanych : public std::runtime_error {
+  public:
+    explicit TBladDanych(const std::string& komunikat) : std::runtime_error(komunikat) {}
+};
+
+// File-type entries of the file dialogs, 1-based; any other entry stands for
+// "all files" and neither saves nor loads anything.
+constexpr int filtr_tekst = 1;
+constexpr int filtr_xml = 2;
+
+// Saves in the form of the dialog entry. A failed save leaves any previous
+// file of that name as it was.
+void ZapiszDane(const std::string& nazwa_pliku, int indeks_filtra, const TDanePrzekroju& dane);
+
+// Loads in the form of the dialog entry, overwriting the fields of `dane` in
+// file order: after a failure the fields read so far keep their new texts.
+// Bars beyond the count read keep their old texts.
+void WczytajDane(const std::string& nazwa_pliku, int indeks_filtra, TDanePrzekroju& dane);
+
+void ZapiszTekst(const std::string& nazwa_pliku, const TDanePrzekroju& dane);
+void WczytajTekst(const std::string& nazwa_pliku, TDanePrzekroju& dane);
+void ZapiszXML(const std::string& nazwa_pliku, const TDanePrzekroju& dane);
+void WczytajXML(const std::string& nazwa_pliku, TDanePrzekroju& dane);
+
+// The bytes of each form, and the readers of bytes; `nazwa_pliku` only names
+// the file in messages.
+std::string BajtyTekstu(const TDanePrzekroju& dane, const std::string& nazwa_pliku);
+void WczytajTekstZBajtow(std::string_view bajty, const std::string& nazwa_pliku,
+                         TDanePrzekroju& dane);
+std::string BajtyXML(const TDanePrzekroju& dane, const std::string& nazwa_pliku);
+void WczytajXMLZBajtow(std::string_view bajty, const std::string& nazwa_pliku,
+                       TDanePrzekroju& dane);

@@ -1,0 +1,62 @@
+#pragma once
+// What the two forms of the data file share: the order and names of the
+// fields, the integer fields and the messages about them.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "input/pliki_danych.h"
+
+struct TPoleWartosci {
+    const char* nazwa;
+    std::string TDanePrzekroju::*pole;
+};
+
+// The ten value texts in file order; the names are also the XML elements.
+inline constexpr std::array<TPoleWartosci, 10> pola_wartosci{{
+    {"fck", &TDanePrzekroju::fck},
+    {"wsp", &TDanePrzekroju::wsp},
+    {"bd1", &TDanePrzekroju::bd1},
+    {"h", &TDanePrzekroju::h},
+    {"bs", &TDanePrzekroju::bs},
+    {"t1", &TDanePrzekroju::t1},
+    {"bd2", &TDanePrzekroju::bd2},
+    {"t2", &TDanePrzekroju::t2},
+    {"fyd", &TDanePrzekroju::fyd},
+    {"Es", &TDanePrzekroju::Es},
+}};
+
+struct TPolePreta {
+    const char* nazwa;
+    std::string TDanePreta::*pole;
+};
+
+// The texts of one bar in file order; the names are also the XML attributes.
+inline constexpr std::array<TPolePreta, 3> pola_preta{{
+    {"X", &TDanePreta::X},
+    {"Y", &TDanePreta::Y},
+    {"pole", &TDanePreta::pole},
+}};
+
+// The count is read as a 16-bit integer before it is limited to the bar rows.
+constexpr int32_t najmniejsza_liczba_pretow = -32768;
+constexpr int32_t najwieksza_liczba_pretow = 32767;
+
+// "the field 'fck'", or "the field 'X' of bar 3" when `nr_preta` is given.
+std::string OpisPola(const char* nazwa, int32_t nr_preta = 0);
+
+// Refuses to save a count that the bar rows cannot hold.
+void SprawdzLiczbePretowDoZapisu(const TDanePrzekroju& dane, const std::string& nazwa_pliku);
+
+// The kind as read; `miejsce` ("File 'a.txt', line 1: ") begins any message.
+int32_t SprawdzonyRodzaj(std::string_view tekst, const std::string& miejsce);
+
+// The count as read: checked against the 16-bit range (the text as typed is
+// named on failure), limited to the bar rows for the record.
+int32_t SprawdzonaLiczbaPretow(std::string_view tekst, const std::string& miejsce);
+int32_t OgraniczonaLiczbaPretow(int32_t wartosc);
+
+// The failure when bar 51 is due.
+[[noreturn]] void ZaDuzoPretow(int32_t wartosc, const std::string& miejsce);

@@ -1,0 +1,604 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/plik.h"
+#include "input/pliki_danych.h"
+#include "tests/input/teownik.h"
+#include "tests/wspolne/pliki_testowe.h"
+
+// Failures show the record field by field.
+void PrintTo(const TDanePrzekroju& d, std::ostream* os) {
+    *os << "{" << d.rodzaj_belki << " [" << d.fck << "|" << d.wsp << "|" << d.bd1 << "|" << d.h
+        << "|" << d.bs << "|" << d.t1 << "|" << d.bd2 << "|" << d.t2 << "|" << d.fyd << "|" << d.Es
+        << "] " << d.liczba_pretow;
+    for (const TDanePreta& p : d.prety) {
+        if (p != TDanePreta{}) *os << " (" << p.X << ";" << p.Y << ";" << p.pole << ")";
+    }
+    *os << "}";
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TDanePrzekroju Teownik() {
+    TDanePrzekroju d;
+    UstawTeownik(d);
+    return d;
+}
+
+// A record that a load overwrites: every text different from any file's, so
+// whatever the load leaves alone shows.
+TDanePrzekroju Stary() {
+    TDanePrzekroju d;
+    d.rodzaj_belki = 2;
+    d.fck = d.wsp = d.bd1 = d.h = d.bs = d.t1 = d.bd2 = d.t2 = d.fyd = d.Es = "stary";
+    d.liczba_pretow = 5;
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i + 1);
+        d.prety[i] = {"sx" + n, "sy" + n, "sp" + n};
+    }
+    return d;
+}
+
+void UstawTeksty(TDanePrzekroju& d, const std::string& tekst) {
+    d.fck = d.wsp = d.bd1 = d.h = d.bs = d.t1 = d.bd2 = d.t2 = d.fyd = d.Es = tekst;
+}
+
+const std::vector<std::string> tekst_teownika = {
+    "1",   "30",  "1,4", "0,8",  "0,6",   "0,3",  "0,12", "0,4",   "0,1",
+    "435", "200", "2",   "-0,1", "-0,25", "3,14", "0,1",  "-0,25", "3,14",
+};
+
+const std::vector<std::string> xml_teownika = {
+    R"(<?xml version="1.0" encoding="UTF-8"?>)",
+    "<dane_zelvora>",
+    "  <rodzaj_belki>1</rodzaj_belki>",
+    "  <!-- 0-prostokat, 1-teownik, 2-dwuteownik -->",
+    "  <fck>30</fck>",
+    "  <wsp>1,4</wsp>",
+    "  <bd1>0,8</bd1>",
+    "  <h>0,6</h>",
+    "  <bs>0,3</bs>",
+    "  <t1>0,12</t1>",
+    "  <bd2>0,4</bd2>",
+    "  <t2>0,1</t2>",
+    "  <fyd>435</fyd>",
+    "  <Es>200</Es>",
+    "  <liczba_pretow>2</liczba_pretow>",
+    R"(  <pret_nr_1 X="-0,1" Y="-0,25" pole="3,14"/>)",
+    R"(  <pret_nr_2 X="0,1" Y="-0,25" pole="3,14"/>)",
+    "</dane_zelvora>",
+};
+
+std::string Polacz(const std::vector<std::string>& wiersze, const std::string& koniec = "\r\n") {
+    std::string wynik;
+    for (const std::string& w : wiersze) wynik += w + koniec;
+    return wynik;
+}
+
+// The first 12 lines of the worked text file with another count, then the
+// lines of `pretow` bars.
+std::string TekstZLiczba(const std::string& liczba, int pretow) {
+    std::vector<std::string> wiersze(tekst_teownika.begin(), tekst_teownika.begin() + 11);
+    wiersze.push_back(liczba);
+    for (int i = 1; i <= pretow; ++i) {
+        const std::string n = std::to_string(i);
+        wiersze.insert(wiersze.end(), {"x" + n, "y" + n, "p" + n});
+    }
+    return Polacz(wiersze);
+}
+
+// The worked XML file with another count and `pretow` bar elements.
+std::string XmlZLiczba(const std::string& liczba, int pretow) {
+    std::string xml =
+        "<dane_zelvora><rodzaj_belki>1</rodzaj_belki><fck>30</fck><wsp>1,4</wsp>"
+        "<bd1>0,8</bd1><h>0,6</h><bs>0,3</bs><t1>0,12</t1><bd2>0,4</bd2>"
+        "<t2>0,1</t2><fyd>435</fyd><Es>200</Es><liczba_pretow>" +
+        liczba + "</liczba_pretow>";
+    for (int i = 1; i <= pretow; ++i) {
+        const std::string n = std::to_string(i);
+        xml += "<pret_nr_" + n + " X=\"x" + n + "\" Y=\"y" + n + "\" pole=\"p" + n + "\"/>";
+    }
+    return xml + "</dane_zelvora>";
+}
+
+// `tekst` with its first `co` replaced.
+std::string Zamien(std::string tekst, const std::string& co, const std::string& na) {
+    return tekst.replace(tekst.find(co), co.size(), na);
+}
+
+// The ten value texts of the worked example, the kind and count left alone.
+void UstawTekstyTeownika(TDanePrzekroju& d) {
+    const TDanePrzekroju t = Teownik();
+    d.fck = t.fck, d.wsp = t.wsp, d.bd1 = t.bd1, d.h = t.h, d.bs = t.bs;
+    d.t1 = t.t1, d.bd2 = t.bd2, d.t2 = t.t2, d.fyd = t.fyd, d.Es = t.Es;
+}
+
+void UstawPrety(TDanePrzekroju& d, int pretow) {
+    for (int i = 1; i <= pretow; ++i) {
+        const std::string n = std::to_string(i);
+        d.prety[i - 1] = {"x" + n, "y" + n, "p" + n};
+    }
+}
+
+class PlikiDanych : public ::testing::Test {
+  protected:
+    std::string Sciezka(const std::string& nazwa) const { return tmp.Sciezka(nazwa); }
+
+    void ZapiszSurowo(const std::string& nazwa, const std::string& bajty) const {
+        std::ofstream(nazwa, std::ios::binary) << bajty;
+    }
+
+    std::vector<std::string> PlikiWKatalogu() const { return tmp.Pliki(); }
+
+    TKatalogTymczasowy tmp;
+    const std::string katalog = tmp.Katalog();
+};
+
+TEST_F(PlikiDanych, PrzykladTeownikaWObuFormach) {
+    const struct {
+        int filtr;
+        const char* nazwa;
+        const std::vector<std::string>& wiersze;
+    } formy[] = {
+        {filtr_tekst, "teownik.txt", tekst_teownika},
+        {filtr_xml, "teownik.xml", xml_teownika},
+    };
+    for (const auto& forma : formy) {
+        SCOPED_TRACE(forma.nazwa);
+        const std::string plik = Sciezka(forma.nazwa);
+        ZapiszDane(plik, forma.filtr, Teownik());
+        EXPECT_EQ(WczytajPlik(plik), Polacz(forma.wiersze));
+        TDanePrzekroju wczytane;
+        WczytajDane(plik, forma.filtr, wczytane);
+        EXPECT_EQ(wczytane, Teownik());
+    }
+}
+
+// The form follows the dialog entry, never the name: an XML file saved under
+// .txt and loaded as text fails on its first line and changes nothing.
+TEST_F(PlikiDanych, FormaWedlugFiltraNieNazwy) {
+    const std::string plik = Sciezka("teownik.txt");
+    ZapiszDane(plik, filtr_xml, Teownik());
+    EXPECT_EQ(WczytajPlik(plik), Polacz(xml_teownika));
+    TDanePrzekroju d = Stary();
+    try {
+        WczytajDane(plik, filtr_tekst, d);
+        FAIL() << "the load should have failed";
+    } catch (const TBladDanych& e) {
+        EXPECT_EQ(std::string(e.what()), "File '" + plik + "', line 1: '<?xml' is not an integer.");
+    }
+    EXPECT_EQ(d, Stary());
+}
+
+// Any other dialog entry ("all files") neither creates nor reads a file.
+TEST_F(PlikiDanych, InnyFiltrNicNieRobi) {
+    const std::string istniejacy = Sciezka("istniejacy.txt");
+    ZapiszTekst(istniejacy, Teownik());
+    for (const int filtr : {0, 3, -1}) {
+        SCOPED_TRACE(filtr);
+        ZapiszDane(Sciezka("nowy.txt"), filtr, Teownik());
+        EXPECT_EQ(PlikiWKatalogu(), std::vector<std::string>{"istniejacy.txt"});
+        TDanePrzekroju d = Stary();
+        WczytajDane(istniejacy, filtr, d);
+        WczytajDane(Sciezka("brak.txt"), filtr, d);
+        EXPECT_EQ(d, Stary());
+    }
+}
+
+// Bars beyond the count read keep their texts; the window hides them.
+TEST_F(PlikiDanych, WczytanieDwochPretowZostawiaReszte) {
+    for (const int filtr : {filtr_tekst, filtr_xml}) {
+        SCOPED_TRACE(filtr);
+        const std::string plik = Sciezka("teownik");
+        ZapiszDane(plik, filtr, Teownik());
+        TDanePrzekroju d = Stary();
+        WczytajDane(plik, filtr, d);
+        TDanePrzekroju oczekiwane = Stary();
+        UstawTeownik(oczekiwane);
+        EXPECT_EQ(d, oczekiwane);
+        EXPECT_EQ(d.prety[2].X, "sx3");
+        EXPECT_EQ(d.prety[4].pole, "sp5");
+    }
+}
+
+TEST_F(PlikiDanych, BrakPlikuLubKatalogu) {
+    for (const int filtr : {filtr_tekst, filtr_xml}) {
+        SCOPED_TRACE(filtr);
+        const std::string brak = Sciezka("brak");
+        TDanePrzekroju d = Stary();
+        try {
+            WczytajDane(brak, filtr, d);
+            FAIL() << "the load should have failed";
+        } catch (const TBladPliku& e) {
+            EXPECT_NE(std::string(e.what()).find(brak), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(d, Stary());
+        const std::string w_braku = Sciezka("brak/dane");
+        try {
+            ZapiszDane(w_braku, filtr, Teownik());
+            FAIL() << "the save should have failed";
+        } catch (const TBladPliku& e) {
+            EXPECT_NE(std::string(e.what()).find(w_braku), std::string::npos) << e.what();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Saving and loading again restores every field exactly, in each form that
+// can hold it; files have 12 + 3n (text) and 16 + n (XML) lines.
+
+struct TPrzypadekZapisu {
+    const char* opis;
+    std::vector<int> formy;
+    std::function<void(TDanePrzekroju&)> ustaw;
+};
+
+void PrintTo(const TPrzypadekZapisu& p, std::ostream* os) {
+    *os << p.opis;
+}
+
+class ZapisIOdczyt : public PlikiDanych, public ::testing::WithParamInterface<TPrzypadekZapisu> {};
+
+TEST_P(ZapisIOdczyt, OdtwarzaKazdePole) {
+    TDanePrzekroju zapisane;
+    GetParam().ustaw(zapisane);
+    for (const int filtr : GetParam().formy) {
+        SCOPED_TRACE(filtr);
+        const std::string plik = Sciezka("dane");
+        ZapiszDane(plik, filtr, zapisane);
+        const std::string bajty = WczytajPlik(plik);
+        size_t wierszy = 0;
+        for (size_t p = bajty.find("\r\n"); p != std::string::npos; p = bajty.find("\r\n", p + 2)) {
+            ++wierszy;
+        }
+        const size_t n = static_cast<size_t>(zapisane.liczba_pretow);
+        EXPECT_EQ(wierszy, filtr == filtr_tekst ? 12 + 3 * n : 16 + n);
+        EXPECT_EQ(bajty.substr(bajty.size() - 2), "\r\n");
+        TDanePrzekroju wczytane;
+        WczytajDane(plik, filtr, wczytane);
+        EXPECT_EQ(wczytane, zapisane);
+    }
+}
+
+const TPrzypadekZapisu przypadki_zapisu[] = {
+    {"prostokat bez pretow",
+     {filtr_tekst, filtr_xml},
+     [](TDanePrzekroju& d) {
+         UstawTeownik(d);
+         d.rodzaj_belki = 0;
+         d.liczba_pretow = 0;
+         d.prety = {};
+     }},
+    {"puste pola",
+     {filtr_tekst, filtr_xml},
+     [](TDanePrzekroju& d) {
+         d.liczba_pretow = 1;
+         d.prety[0] = {"", "", ""};
+     }},
+    {"teksty jak wpisane",
+     {filtr_tekst, filtr_xml},
+     [](TDanePrzekroju& d) {
+         UstawTeownik(d);
+         d.fck = "0.4";
+         d.wsp = " 1,4 ";
+         d.bd1 = "abc";
+         d.h = "1e3";
+         d.bs = "  ";
+         d.prety[1].pole = "3,14 cm";
+     }},
+    {"polskie litery",
+     {filtr_tekst, filtr_xml},
+     [](TDanePrzekroju& d) {
+         UstawTeownik(d);
+         UstawTeksty(d, "ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ");
+         d.prety[0].Y = "żółw";
+     }},
+    {"znaki szczegolne XML",
+     {filtr_xml},
+     [](TDanePrzekroju& d) {
+         UstawTeownik(d);
+         d.fck = "a&b<c>d\"e'f";
+         d.wsp = "]]>";
+         d.bd1 = "\t1\t";
+         d.h = "x\ny\r\nz\r";
+         d.bs = "&amp;";
+         d.t1 = "中文 €";
+         d.prety[0] = {"\"<&>\"", "\t\n\r", " "};
+     }},
+    {"50 pretow",
+     {filtr_tekst, filtr_xml},
+     [](TDanePrzekroju& d) {
+         UstawTeownik(d);
+         d.liczba_pretow = 50;
+         UstawPrety(d, 50);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(PlikiDanych, ZapisIOdczyt, ::testing::ValuesIn(przypadki_zapisu),
+                         [](const auto& parametr) {
+                             std::string nazwa = parametr.param.opis;
+                             for (char& z : nazwa) {
+                                 if (z == ' ') z = '_';
+                             }
+                             return nazwa;
+                         });
+
+// Polish letters go to the text file as Windows-1250 bytes, one per letter.
+TEST_F(PlikiDanych, PolskieLiteryJakoWindows1250) {
+    TDanePrzekroju d = Teownik();
+    d.fck = "ąćęłńóśźż";
+    d.wsp = "ĄĆĘŁŃÓŚŹŻ€";
+    const std::string plik = Sciezka("polskie.txt");
+    ZapiszTekst(plik, d);
+    const std::string bajty = WczytajPlik(plik);
+    EXPECT_EQ(bajty.substr(3, 23),
+              "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF\r\n"
+              "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF\x80\r\n");
+}
+
+// ---------------------------------------------------------------------------
+// A save that cannot store a field exactly fails naming the field and leaves
+// the previous file as it was.
+
+struct TPrzypadekBleduZapisu {
+    const char* opis;
+    int filtr;
+    std::function<void(TDanePrzekroju&)> zmien;
+    const char* blad;  // the message after "Cannot save file '<name>'"
+};
+
+TEST_F(PlikiDanych, NieudanyZapisZostawiaPoprzedniPlik) {
+    const TPrzypadekBleduZapisu przypadki[] = {
+        {"znak spoza Windows-1250", filtr_tekst, [](TDanePrzekroju& d) { d.fck = "año"; },
+         ": the field 'fck' holds the character 'ñ' (U+00F1), which the text form cannot store; "
+         "the XML form can."},
+        {"chinski znak w precie", filtr_tekst, [](TDanePrzekroju& d) { d.prety[1].Y = "1中"; },
+         ": the field 'Y' of bar 2 holds the character '中' (U+4E2D), which the text form cannot "
+         "store; the XML form can."},
+        {"koniec wiersza w tekscie", filtr_tekst,
+         [](TDanePrzekroju& d) { d.prety[1].pole = "3,\n14"; },
+         ": the field 'pole' of bar 2 holds a line break, which the text form cannot store."},
+        {"sam CR w tekscie", filtr_tekst, [](TDanePrzekroju& d) { d.Es = "200\r"; },
+         ": the field 'Es' holds a line break, which the text form cannot store."},
+        {"znak sterujacy w XML", filtr_xml, [](TDanePrzekroju& d) { d.wsp = "1\x01"; },
+         ": the field 'wsp' holds the character U+0001, which XML cannot store."},
+        {"znak NUL w XML", filtr_xml,
+         [](TDanePrzekroju& d) { d.prety[0].X = std::string("a\0b", 3); },
+         ": the field 'X' of bar 1 holds the character U+0000, which XML cannot store."},
+        {"zly UTF-8 w tekscie", filtr_tekst, [](TDanePrzekroju& d) { d.h = "\xC4"; },
+         ": the field 'h' holds text that is not valid UTF-8."},
+        {"zly UTF-8 w XML", filtr_xml, [](TDanePrzekroju& d) { d.h = "\xED\xA0\x80"; },
+         ": the field 'h' holds text that is not valid UTF-8."},
+        {"za duzo pretow", filtr_tekst, [](TDanePrzekroju& d) { d.liczba_pretow = 51; },
+         ": the number of bars 51 is outside 0 to 50."},
+        {"ujemna liczba pretow", filtr_xml, [](TDanePrzekroju& d) { d.liczba_pretow = -1; },
+         ": the number of bars -1 is outside 0 to 50."},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const std::string plik = Sciezka("dane");
+        ZapiszDane(plik, p.filtr, Teownik());
+        const std::string poprzedni = WczytajPlik(plik);
+        TDanePrzekroju d = Teownik();
+        p.zmien(d);
+        try {
+            ZapiszDane(plik, p.filtr, d);
+            FAIL() << "the save should have failed";
+        } catch (const TBladDanych& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot save file '" + plik + "'" + p.blad);
+        }
+        EXPECT_EQ(WczytajPlik(plik), poprzedni);
+        EXPECT_EQ(PlikiWKatalogu(), std::vector<std::string>{"dane"});
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Reading files written by hand or by other programs. The record starts as
+// Stary(); the case says what the load changes and, for a failing load, the
+// message after "File '<name>'". Fields read before a failure keep their new
+// texts.
+
+struct TPrzypadekOdczytu {
+    const char* opis;
+    int filtr;
+    std::string zawartosc;
+    const char* blad;  // nullptr when the load succeeds
+    std::function<void(TDanePrzekroju&)> zmiany;
+};
+
+const auto bez_zmian = [](TDanePrzekroju&) {};
+
+std::vector<TPrzypadekOdczytu> PrzypadkiOdczytu() {
+    std::vector<std::string> z_cr_w_wierszu = tekst_teownika;
+    z_cr_w_wierszu[3] = "0\r,8";  // a CR not followed by LF is dropped
+    std::vector<std::string> z_dopiskiem = tekst_teownika;
+    z_dopiskiem[0] = "1 abc";
+    std::vector<std::string> dlugi_rodzaj = tekst_teownika;
+    dlugi_rodzaj[0] = std::string(32, '0') + "7";  // only 32 characters are taken
+    std::vector<std::string> polskie = tekst_teownika;
+    polskie[1] = "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF";
+    polskie[2] = "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF";
+    polskie[3] =
+        "a\x81"
+        "b\x98";  // bytes Windows-1250 leaves undefined
+
+    return {
+        // Text form.
+        {"konce wierszy LF i samotny CR", filtr_tekst, Polacz(z_cr_w_wierszu, "\n"), nullptr,
+         UstawTeownik},
+        {"brak konca ostatniego wiersza", filtr_tekst,
+         Polacz(tekst_teownika).substr(0, Polacz(tekst_teownika).size() - 2), nullptr,
+         UstawTeownik},
+        {"rodzaj z dopiskiem", filtr_tekst, Polacz(z_dopiskiem), nullptr, UstawTeownik},
+        {"rodzaj po pustych wierszach", filtr_tekst,
+         "\r\n \t\r\n  2 x\r\n" + TekstZLiczba("0", 0).substr(3), nullptr,
+         [](TDanePrzekroju& d) {
+             UstawTekstyTeownika(d);
+             d.rodzaj_belki = 2;
+             d.liczba_pretow = 0;
+         }},
+        {"rodzaj dluzszy niz 32 znaki", filtr_tekst, Polacz(dlugi_rodzaj), nullptr,
+         [](TDanePrzekroju& d) {
+             UstawTeownik(d);
+             d.rodzaj_belki = 0;
+         }},
+        {"rodzaj nie jest liczba", filtr_tekst, "x1\r\n30\r\n", ", line 1: 'x1' is not an integer.",
+         bez_zmian},
+        {"rodzaj poza zakresem", filtr_tekst, "99999999999\r\n",
+         ", line 1: the shape kind 99999999999 is out of range.", bez_zmian},
+        {"pusty plik", filtr_tekst, "", ", line 12: an empty text is not an integer.",
+         [](TDanePrzekroju& d) {
+             d.rodzaj_belki = 0;
+             UstawTeksty(d, "");
+         }},
+        {"liczba pretow ujemna", filtr_tekst, TekstZLiczba("-3", 2), nullptr,
+         [](TDanePrzekroju& d) {
+             UstawTekstyTeownika(d);
+             d.rodzaj_belki = 1;
+             d.liczba_pretow = 0;
+         }},
+        {"liczba pretow 60", filtr_tekst, TekstZLiczba("60", 60),
+         ", line 12: the number of bars 60 is more than 50.",
+         [](TDanePrzekroju& d) {
+             UstawTekstyTeownika(d);
+             d.rodzaj_belki = 1;
+             d.liczba_pretow = 50;
+             UstawPrety(d, 50);
+         }},
+        {"liczba pretow poza 16 bitami", filtr_tekst, TekstZLiczba("40000", 0),
+         ", line 12: the number of bars 40000 is outside -32768 to 32767.",
+         [](TDanePrzekroju& d) {
+             UstawTekstyTeownika(d);
+             d.rodzaj_belki = 1;
+         }},
+        {"liczba pretow nie jest liczba", filtr_tekst, TekstZLiczba("4a", 0),
+         ", line 12: '4a' is not an integer.",
+         [](TDanePrzekroju& d) {
+             UstawTekstyTeownika(d);
+             d.rodzaj_belki = 1;
+         }},
+        {"brak wierszy pretow", filtr_tekst, TekstZLiczba("2", 1), nullptr,
+         [](TDanePrzekroju& d) {
+             UstawTekstyTeownika(d);
+             d.rodzaj_belki = 1;
+             d.liczba_pretow = 2;
+             UstawPrety(d, 1);
+             d.prety[1] = {"", "", ""};
+         }},
+        {"polskie litery Windows-1250", filtr_tekst, Polacz(polskie), nullptr,
+         [](TDanePrzekroju& d) {
+             UstawTeownik(d);
+             d.fck = "ąćęłńóśźż";
+             d.wsp = "ĄĆĘŁŃÓŚŹŻ";
+             d.bd1 = "a\uFFFDb\uFFFD";
+         }},
+
+        // XML form.
+        {"elementy w innej kolejnosci", filtr_xml,
+         "<?xml version='1.0'?>\n<!-- inny program -->\n<dane_zelvora>\n"
+         "<pret_nr_2 pole='3,14' Y='-0,25' X='0,1'></pret_nr_2><Es>200</Es><fyd>435</fyd>"
+         "<t2>0,1</t2><bd2>0,4</bd2><t1>0,12</t1><bs>0,3</bs><h>0,6</h><bd1>0,8</bd1>"
+         "<wsp>1,4</wsp><fck>30</fck><FCK>9</FCK><fck>99</fck><inny/>"
+         "<liczba_pretow>\n  2\n</liczba_pretow><rodzaj_belki> 1 </rodzaj_belki>"
+         "<pret_nr_1 X='-0,1' Y='-0,25' pole='3,14' extra=''/></dane_zelvora>\n",
+         nullptr, UstawTeownik},
+        {"tresc tekstowa elementu", filtr_xml,
+         Zamien(XmlZLiczba("0", 0), "<fck>30",
+                "<fck>3<![CDATA[0<]]><!-- x --><b>,<i>5</i></b>&#9;"),
+         nullptr,
+         [](TDanePrzekroju& d) {
+             UstawTekstyTeownika(d);
+             d.fck = "30<,5\t";
+             d.rodzaj_belki = 1;
+             d.liczba_pretow = 0;
+         }},
+        {"brak pret_nr_2", filtr_xml, XmlZLiczba("2", 1), ": the element 'pret_nr_2' is missing.",
+         [](TDanePrzekroju& d) {
+             UstawTekstyTeownika(d);
+             d.rodzaj_belki = 1;
+             d.liczba_pretow = 2;
+             UstawPrety(d, 1);
+         }},
+        {"pret bez pola", filtr_xml,
+         "<dane_zelvora><rodzaj_belki>0</rodzaj_belki><fck/><wsp/><bd1/><h/><bs/><t1/><bd2/>"
+         "<t2/><fyd/><Es/><liczba_pretow>1</liczba_pretow>"
+         "<pret_nr_1 Y=\"b\" X=\"a\" Pole=\"c\"/></dane_zelvora>",
+         ": the element 'pret_nr_1' has no attribute 'pole'.",
+         [](TDanePrzekroju& d) {
+             d.rodzaj_belki = 0;
+             UstawTeksty(d, "");
+             d.liczba_pretow = 1;
+             d.prety[0].X = "a";
+             d.prety[0].Y = "b";
+         }},
+        {"liczba pretow 60 w XML", filtr_xml, XmlZLiczba("60", 60),
+         ", element 'liczba_pretow': the number of bars 60 is more than 50.",
+         [](TDanePrzekroju& d) {
+             UstawTekstyTeownika(d);
+             d.rodzaj_belki = 1;
+             d.liczba_pretow = 50;
+             UstawPrety(d, 50);
+         }},
+        {"liczba pretow ujemna w XML", filtr_xml, XmlZLiczba("-32768", 1), nullptr,
+         [](TDanePrzekroju& d) {
+             UstawTekstyTeownika(d);
+             d.rodzaj_belki = 1;
+             d.liczba_pretow = 0;
+         }},
+        {"brak fck", filtr_xml, "<dane_zelvora><rodzaj_belki>2</rodzaj_belki></dane_zelvora>",
+         ": the element 'fck' is missing.", [](TDanePrzekroju& d) { d.rodzaj_belki = 2; }},
+        {"rodzaj nie jest liczba w XML", filtr_xml,
+         "<dane_zelvora><rodzaj_belki>1,0</rodzaj_belki><fck>1</fck></dane_zelvora>",
+         ", element 'rodzaj_belki': '1,0' is not an integer.", bez_zmian},
+        {"brak rodzaju", filtr_xml, "<dane_zelvora><fck>1</fck></dane_zelvora>",
+         ": the element 'rodzaj_belki' is missing.", bez_zmian},
+        {"rodzaj zagniezdzony nie liczy sie", filtr_xml,
+         "<dane_zelvora><x><rodzaj_belki>1</rodzaj_belki></x></dane_zelvora>",
+         ": the element 'rodzaj_belki' is missing.", bez_zmian},
+        {"brak korzenia", filtr_xml, "<Dane_zelvora><rodzaj_belki>1</rodzaj_belki></Dane_zelvora>",
+         ": the root element 'dane_zelvora' is missing.", bez_zmian},
+        {"niepoprawny XML", filtr_xml, "<dane_zelvora><rodzaj_belki>1</dane_zelvora>",
+         " is not well-formed XML: Start-end tags mismatch at offset 31.", bez_zmian},
+        {"pusty plik XML", filtr_xml, "",
+         " is not well-formed XML: No document element found at offset 0.", bez_zmian},
+        {"zly UTF-8 w XML", filtr_xml, Zamien(XmlZLiczba("0", 0), "<h>0,6", "<h>0,\xFF"),
+         " is not well-formed XML: text that is not valid UTF-8 at offset 88.", bez_zmian},
+        {"DOCTYPE z encja", filtr_xml,
+         "<!DOCTYPE dane_zelvora [<!ENTITY x \"1\">]>" + Zamien(XmlZLiczba("0", 0), ">1<", ">&x;<"),
+         ": a DOCTYPE declaration is not allowed in a section data file.", bez_zmian},
+    };
+}
+
+TEST_F(PlikiDanych, Odczyt) {
+    for (const TPrzypadekOdczytu& p : PrzypadkiOdczytu()) {
+        SCOPED_TRACE(p.opis);
+        const std::string plik = Sciezka("dane");
+        ZapiszSurowo(plik, p.zawartosc);
+        TDanePrzekroju d = Stary();
+        try {
+            WczytajDane(plik, p.filtr, d);
+            EXPECT_EQ(p.blad, nullptr) << "the load should have failed";
+        } catch (const TBladDanych& e) {
+            if (p.blad == nullptr) {
+                ADD_FAILURE() << e.what();
+            } else {
+                EXPECT_EQ(std::string(e.what()), "File '" + plik + "'" + p.blad);
+            }
+        }
+        TDanePrzekroju oczekiwane = Stary();
+        p.zmiany(oczekiwane);
+        EXPECT_EQ(d, oczekiwane);
+    }
+}
+
+}  // namespace
