@@ -29,7 +29,7 @@ void PrzekazPrzekroj(int podzX, int podzY) {
     p.prety[2] = {"-0,15", "-0,25", "3,14"};
     p.prety[3] = {"0,15", "-0,25", "3,14"};
     TPowod powod;
-    if (!PrzekazDane(p, &powod)) throw std::runtime_error(powod.en);
+    if (!TGlobal::PrzekazDane(p, &powod)) throw std::runtime_error(powod.en);
 }
 
 std::vector<int32_t> Probka(int liczba) {

@@ -26,6 +26,9 @@ enum TRodzajBelki : int32_t { prostokat = 0, teownik = 1, dwuteownik = 2 };
 constexpr int32_t liczba_stanow = 501;  // neutral-axis depths per meridian
 constexpr int32_t max_liczba_pretow = 50;
 
+struct TPolaPrzekroju;
+struct TPowod;
+
 // Written only on the user-interface thread; the workers of a computation read
 // it without locks, so it must not change while they run.
 class TGlobal {
@@ -40,6 +43,8 @@ class TGlobal {
     static inline std::vector<float> ksi;
     static inline std::vector<TPret> prety;
 
+    // The hand-over of the data window's texts (engine/przekazanie.h).
+    static bool PrzekazDane(const TPolaPrzekroju& pola, TPowod* powod = nullptr);
     static void BudujKsi();
     static void BudujSiatke(int32_t rodzaj);
     static void Zwolnij();

@@ -174,7 +174,7 @@ TPolaPrzekroju PolaPoczatkowe() {
     return p;
 }
 
-bool PrzekazDane(const TPolaPrzekroju& pola, TPowod* powod) {
+bool TGlobal::PrzekazDane(const TPolaPrzekroju& pola, TPowod* powod) {
     TNowyModel m;
     try {
         CzytajGeometrie(pola, m);

@@ -27,8 +27,7 @@ struct TPolaPrzekroju {
 // fyd 435, Es 200, 50 × 100 cells, no bars.
 TPolaPrzekroju PolaPoczatkowe();
 
-// Converts and checks every value; only when all pass is the model replaced
-// and its depths and cells rebuilt. On refusal returns false, fills `powod`
-// (when given) and leaves the model as it was. A bar text that is not a number
-// throws TBladKonwersji, also leaving the model unchanged.
-bool PrzekazDane(const TPolaPrzekroju& pola, TPowod* powod = nullptr);
+// TGlobal::PrzekazDane converts and checks every value; only when all pass is
+// the model replaced and its depths and cells rebuilt. On refusal it returns
+// false, fills `powod` (when given) and leaves the model as it was. A bar text
+// that is not a number throws TBladKonwersji, also leaving the model unchanged.

@@ -78,7 +78,7 @@ TDanePrzekroju CzytajPrzekroj(const TArgumenty& a) {
 
 void Przekaz(const TPolaPrzekroju& pola, int jezyk) {
     TPowod powod;
-    if (!PrzekazDane(pola, &powod)) throw TBladWejscia(powod.Tekst(jezyk));
+    if (!TGlobal::PrzekazDane(pola, &powod)) throw TBladWejscia(powod.Tekst(jezyk));
 }
 
 // Progress on a terminal only; the workers just count, the main thread prints.

@@ -44,5 +44,5 @@ inline TPolaPrzekroju CzteryPrety() {
 
 inline void Przekaz(const TPolaPrzekroju& pola) {
     TPowod powod;
-    if (!PrzekazDane(pola, &powod)) throw std::runtime_error("refused: " + powod.en);
+    if (!TGlobal::PrzekazDane(pola, &powod)) throw std::runtime_error("refused: " + powod.en);
 }

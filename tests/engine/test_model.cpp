@@ -147,7 +147,7 @@ TEST(Przekazanie, OdmowaNieZmieniaModelu) {
         pola.rodzaj = p.rodzaj;
         pola.*p.pole = p.tekst;
         TPowod powod;
-        EXPECT_FALSE(PrzekazDane(pola, &powod)) << p.opis;
+        EXPECT_FALSE(TGlobal::PrzekazDane(pola, &powod)) << p.opis;
         EXPECT_NE(powod.en.find(p.w_powodzie), std::string::npos) << p.opis << ": " << powod.en;
         EXPECT_FALSE(powod.pl.empty()) << p.opis;
         EXPECT_TRUE(StanModelu() == przed) << p.opis;
@@ -160,7 +160,7 @@ TEST(Przekazanie, PretNieLiczbaToBladKonwersji) {
     for (const char* tekst : {"", "0.15", "abc"}) {
         TPolaPrzekroju pola = CzteryPrety();
         pola.prety[2].Y = tekst;
-        EXPECT_THROW(PrzekazDane(pola), TBladKonwersji) << tekst;
+        EXPECT_THROW(TGlobal::PrzekazDane(pola), TBladKonwersji) << tekst;
         EXPECT_TRUE(StanModelu() == przed) << tekst;
     }
 }
