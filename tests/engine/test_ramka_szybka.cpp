@@ -55,8 +55,10 @@ TEST(RamkaSzybka, TeSameWartosciCoZwykla) {
     przypadki[2].pola.t2 = "0,15";
     przypadki[2].pola.srodek_ciezkosci = true;
     for (auto& p : przypadki) {
-        p.pola.podzX = "9";
-        p.pola.podzY = "14";
+        // A small mesh keeps the plain loop quick; std::string sidesteps a
+        // false -Wrestrict of g++ 12 on assigning a literal here.
+        p.pola.podzX = std::string("9");
+        p.pola.podzY = std::string("14");
         Przekaz(p.pola);
         TRoznice r;
         for (int kat = 0; kat < liczba_ramek; ++kat) {
