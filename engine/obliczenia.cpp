@@ -1,6 +1,7 @@
 #include "engine/obliczenia.h"
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/ramka_szybka.h"
@@ -33,6 +34,8 @@ TObliczenia::~TObliczenia() {
 }
 
 void TObliczenia::Start() {
+    // One computation per object: a second start would race the first one's workers.
+    if (!watki_.empty()) throw std::logic_error("the computation has already been started");
     watki_.reserve(ustawienia_.liczba_watkow);
     for (int32_t nr = 0; nr < ustawienia_.liczba_watkow; ++nr) {
         watki_.push_back({nr, std::thread([this, nr] { Execute(nr); })});
