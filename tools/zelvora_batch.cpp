@@ -10,6 +10,7 @@
 #include <exception>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "common/liczby.h"
@@ -28,21 +29,22 @@ class TBladWejscia : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The ten value texts, as the data file's record and the hand-over name them.
+constexpr std::pair<std::string TDanePrzekroju::*, std::string TPolaPrzekroju::*> pola_wartosci[] =
+    {
+        {&TDanePrzekroju::fck, &TPolaPrzekroju::fck}, {&TDanePrzekroju::wsp, &TPolaPrzekroju::wsp},
+        {&TDanePrzekroju::bd1, &TPolaPrzekroju::bd1}, {&TDanePrzekroju::h, &TPolaPrzekroju::h},
+        {&TDanePrzekroju::bs, &TPolaPrzekroju::bs},   {&TDanePrzekroju::t1, &TPolaPrzekroju::t1},
+        {&TDanePrzekroju::bd2, &TPolaPrzekroju::bd2}, {&TDanePrzekroju::t2, &TPolaPrzekroju::t2},
+        {&TDanePrzekroju::fyd, &TPolaPrzekroju::fyd}, {&TDanePrzekroju::Es, &TPolaPrzekroju::Es},
+};
+
 // The data window's record as the initial section shows it.
 TDanePrzekroju DanePoczatkowe() {
     const TPolaPrzekroju p = PolaPoczatkowe();
     TDanePrzekroju d;
     d.rodzaj_belki = p.rodzaj;
-    d.fck = p.fck;
-    d.wsp = p.wsp;
-    d.bd1 = p.bd1;
-    d.h = p.h;
-    d.bs = p.bs;
-    d.t1 = p.t1;
-    d.bd2 = p.bd2;
-    d.t2 = p.t2;
-    d.fyd = p.fyd;
-    d.Es = p.Es;
+    for (auto [dane, pole] : pola_wartosci) d.*dane = p.*pole;
     d.liczba_pretow = 0;
     return d;
 }
@@ -51,16 +53,7 @@ TPolaPrzekroju PolaZDanych(const TDanePrzekroju& d, const TArgumenty& a) {
     TPolaPrzekroju p;
     p.rodzaj = d.rodzaj_belki;
     p.srodek_ciezkosci = a.srodek_ciezkosci;
-    p.fck = d.fck;
-    p.wsp = d.wsp;
-    p.bd1 = d.bd1;
-    p.h = d.h;
-    p.bs = d.bs;
-    p.t1 = d.t1;
-    p.bd2 = d.bd2;
-    p.t2 = d.t2;
-    p.fyd = d.fyd;
-    p.Es = d.Es;
+    for (auto [dane, pole] : pola_wartosci) p.*pole = d.*dane;
     p.podzX = a.podzX;
     p.podzY = a.podzY;
     p.liczba_pretow = std::to_string(d.liczba_pretow);
