@@ -23,7 +23,7 @@
 #include "cuts/zapis_mn.h"
 #include "engine/model.h"
 #include "engine/obliczenia.h"
-#include "tests/engine/przekroje.h"
+#include "tests/engine/powierzchnia.h"
 #include "tests/wspolne/pliki_testowe.h"
 
 namespace {
@@ -236,21 +236,8 @@ TEST_F(TekstMN, NiepelnePowierzchnieOdrzucone) {
 
 class PowierzchniaMN : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        Przekaz(CzteryPrety());
-        ramki = new TTabRamka;
-        TObliczenia o(*ramki, {});
-        o.Start();
-        o.Czekaj();
-        ASSERT_TRUE(o.Kompletne());
-    }
-    static void TearDownTestSuite() {
-        delete ramki;
-        ramki = nullptr;
-    }
-    static TTabRamka* ramki;
+    const TTabRamka* ramki = &PowierzchniaCzterechPretow();
 };
-TTabRamka* PowierzchniaMN::ramki = nullptr;
 
 TEST_F(PowierzchniaMN, UkladPliku) {
     const std::string tekst = TekstPlikuMN(*ramki);

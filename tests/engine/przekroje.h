@@ -13,20 +13,8 @@ struct TPretTekst {
 };
 
 inline TPolaPrzekroju PolaPrzekroju(int32_t rodzaj, std::vector<TPretTekst> prety = {}) {
-    TPolaPrzekroju p;
+    TPolaPrzekroju p = PolaPoczatkowe();
     p.rodzaj = rodzaj;
-    p.bd1 = "0,4";
-    p.h = "0,6";
-    p.bs = "0,2";
-    p.t1 = "0,1";
-    p.bd2 = "0,4";
-    p.t2 = "0,1";
-    p.fck = "50";
-    p.wsp = "1,4";
-    p.fyd = "435";
-    p.Es = "200";
-    p.podzX = "50";
-    p.podzY = "100";
     p.liczba_pretow = std::to_string(prety.size());
     for (size_t i = 0; i < prety.size(); ++i) {
         p.prety[i] = {prety[i].X, prety[i].Y, prety[i].pole};

@@ -14,7 +14,7 @@
 
 #include "engine/obliczenia.h"
 #include "engine/szukanie.h"
-#include "tests/engine/przekroje.h"
+#include "tests/engine/powierzchnia.h"
 #include "view3d/poziomy.h"
 
 // The largest single allocation since the last reset: the refusal of a huge
@@ -257,21 +257,8 @@ TEST(Poziomy, JakZwyklaParaNaRecznychPowierzchniach) {
 // Worked on the data window's default rectangle, computed once.
 class PoziomyCzteryPrety : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        Przekaz(CzteryPrety());
-        ramki_ = new TTabRamka;
-        TObliczenia o(*ramki_, {});
-        o.Start();
-        o.Czekaj();
-        ASSERT_TRUE(o.Kompletne());
-    }
-    static void TearDownTestSuite() {
-        delete ramki_;
-        ramki_ = nullptr;
-    }
-    static TTabRamka* ramki_;
+    TTabRamka* ramki_ = &PowierzchniaCzterechPretow();
 };
-TTabRamka* PoziomyCzteryPrety::ramki_ = nullptr;
 
 TEST_F(PoziomyCzteryPrety, JakZwyklaPara) {
     TTabRamka& ramki = *ramki_;
