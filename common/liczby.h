@@ -8,10 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "common/komunikat.h"
+
 // A text that should have been a number and is not. what() quotes the text.
-class TBladKonwersji : public std::runtime_error {
+class TBladKonwersji : public TBlad {
   public:
-    explicit TBladKonwersji(const std::string& komunikat) : std::runtime_error(komunikat) {}
+    explicit TBladKonwersji(TKomunikat komunikat) : TBlad(std::move(komunikat)) {}
+    // Not yet translated: the same text in both languages.
+    explicit TBladKonwersji(const std::string& komunikat) : TBlad({komunikat, komunikat}) {}
 };
 
 // Real number text: optional blanks (space, tab), optional sign, digits with an

@@ -7,10 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "common/komunikat.h"
+
 // A file that could not be read or written. what() names the file and why.
-class TBladPliku : public std::runtime_error {
+class TBladPliku : public TBlad {
   public:
-    explicit TBladPliku(const std::string& komunikat) : std::runtime_error(komunikat) {}
+    explicit TBladPliku(TKomunikat komunikat) : TBlad(std::move(komunikat)) {}
+    // Not yet translated: the same text in both languages.
+    explicit TBladPliku(const std::string& komunikat) : TBlad({komunikat, komunikat}) {}
 };
 
 // Writes `zawartosc` to a new file beside `nazwa` and renames it over `nazwa`

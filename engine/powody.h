@@ -3,11 +3,14 @@
 
 #include <string>
 
+#include "common/komunikat.h"
+
 struct TPowod {
     std::string pl;  // Polish text
     std::string en;  // English text
 
     const std::string& Tekst(int jezyk) const { return jezyk == 0 ? pl : en; }
+    operator TKomunikat() const { return {pl, en}; }
 };
 
 namespace powody {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/komunikat.h"
+
 // The bar rows of the data window, and so the most bars a file can hold.
 constexpr int32_t max_pretow_w_pliku = 50;
 
@@ -35,9 +37,11 @@ struct TDanePrzekroju {
 // A data file that cannot be saved or loaded because of what it holds (or
 // would hold). what() names the file and what is wrong. Failures to open,
 // read or write the file itself come as TBladPliku (common/plik.h).
-class TBladDanych : public std::runtime_error {
+class TBladDanych : public TBlad {
   public:
-    explicit TBladDanych(const std::string& komunikat) : std::runtime_error(komunikat) {}
+    explicit TBladDanych(TKomunikat komunikat) : TBlad(std::move(komunikat)) {}
+    // Not yet translated: the same text in both languages.
+    explicit TBladDanych(const std::string& komunikat) : TBlad({komunikat, komunikat}) {}
 };
 
 // File-type entries of the file dialogs, 1-based; any other entry stands for

@@ -1,0 +1,40 @@
+#pragma once
+// A message for the user in both program languages, and the error that
+// carries one. Core code throws TBlad (or a type derived from it); whoever
+// shows the error picks the text of the current language.
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+// Languages of the program: Polish at start, English on request.
+constexpr int jezyk_polski = 0;
+constexpr int jezyk_angielski = 1;
+
+struct TKomunikat {
+    std::string pl;  // Polish text
+    std::string en;  // English text
+
+    const std::string& Tekst(int jezyk) const { return jezyk == jezyk_polski ? pl : en; }
+    bool operator==(const TKomunikat&) const = default;
+};
+
+// An error whose message exists in both languages; what() is the English one.
+class TBlad : public std::runtime_error {
+  public:
+    explicit TBlad(TKomunikat komunikat)
+        : std::runtime_error(komunikat.en), komunikat_(std::move(komunikat)) {}
+
+    const TKomunikat& Komunikat() const { return komunikat_; }
+    const std::string& Tekst(int jezyk) const { return komunikat_.Tekst(jezyk); }
+
+  private:
+    TKomunikat komunikat_;
+};
+
+// The text of any exception in the given language: both texts for TBlad,
+// what() for anything else.
+inline std::string TekstBledu(const std::exception& e, int jezyk) {
+    if (const auto* b = dynamic_cast<const TBlad*>(&e)) return b->Tekst(jezyk);
+    return e.what();
+}
