@@ -2,6 +2,9 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 #include <stdexcept>
 
@@ -155,6 +158,48 @@ TEST(Obliczenia, BladWatku) {
     EXPECT_FALSE(o.Kompletne());
     EXPECT_EQ(o.Blad(), "out of memory for meridian 200");
     EXPECT_EQ(o.Blad(), std::nullopt);  // handed out once
+}
+
+// While one worker still computes, the computation is neither finished nor
+// complete, however far the others have got.
+TEST(Obliczenia, NiezakonczoneDopokiPracujeWatek) {
+    Przekaz(PolaPrzekroju(prostokat));
+    std::mutex m;
+    std::condition_variable zmiana;
+    bool zwolniony = false;
+    int kroki = 0;
+    TTabRamka ramki;
+    TObliczenia::TUstawienia u;
+    u.liczba_watkow = 3;
+    u.krok_paska = [&] {
+        std::lock_guard<std::mutex> l(m);
+        ++kroki;
+        zmiana.notify_all();
+    };
+    u.fabryka = [&](int32_t kat) {
+        if (kat == 359) {  // the last meridian of the last worker waits
+            std::unique_lock<std::mutex> l(m);
+            zmiana.wait(l, [&] { return zwolniony; });
+        }
+        return std::make_unique<TRamkaPusta>(kat);
+    };
+    TObliczenia o(ramki, u);
+    o.Start();
+    {
+        std::unique_lock<std::mutex> l(m);
+        ASSERT_TRUE(zmiana.wait_for(l, std::chrono::seconds(30),
+                                    [&] { return kroki == liczba_ramek - 1; }));
+    }
+    EXPECT_FALSE(o.Zakonczone());
+    EXPECT_FALSE(o.Kompletne());
+    {
+        std::lock_guard<std::mutex> l(m);
+        zwolniony = true;
+    }
+    zmiana.notify_all();
+    o.Czekaj();
+    EXPECT_TRUE(o.Zakonczone());
+    EXPECT_TRUE(o.Kompletne());
 }
 
 }  // namespace

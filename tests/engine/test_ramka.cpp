@@ -133,4 +133,67 @@ TEST(Ramka, PrzesuniecieOsi) {
     }
 }
 
+// One cell at the centre of the rectangle, meridian 0, ksi = 0,75: the neutral
+// axis lies 0,45 below the top face, so the cell's strain is eps_cu2 / 3 and
+// N is the parabola's stress times the 0,4 × 0,6 cell, worked by hand:
+// N = 0,24 · (1 − (1 − eps/eps_c2)^n) · 1000 · fck / 1,4.
+TEST(Ramka, ParabolaBetonuLiczonaRecznie) {
+    struct Przypadek {
+        const char* fck;
+        double N;  // kN
+    } przypadki[] = {
+        {"50", 7083.333},  // n = 2, eps_c2 = 2, eps_cu2 = 3,5
+        {"60", 5959.679},  // n = 1,58954, eps_c2 = 2,28802, eps_cu2 = 2,8835
+        {"70", 5773.574},  // n = 1,43744, eps_c2 = 2,41588, eps_cu2 = 2,656
+    };
+    for (const auto& p : przypadki) {
+        TPolaPrzekroju pola = PolaPrzekroju(prostokat);
+        pola.fck = p.fck;
+        pola.podzX = "1";
+        pola.podzY = "1";
+        Przekaz(pola);
+        const TPunkt punkt = Ramka(0)->punkty[75];
+        EXPECT_NEAR(punkt.N, p.N, 2e-6 * p.N) << "fck " << p.fck;
+        EXPECT_EQ(punkt.Mx, 0.0f) << "fck " << p.fck;
+        EXPECT_EQ(punkt.My, 0.0f) << "fck " << p.fck;
+    }
+}
+
+// Sections symmetric about their vertical axis: meridian 0 bends about the
+// horizontal axis only, so Mx vanishes (up to the float accumulation along a
+// row). When the section is also symmetric about the horizontal axis, My is
+// never negative.
+TEST(Ramka, Meridian0PrzekrojuSymetrycznego) {
+    struct Przypadek {
+        const char* opis;
+        TPolaPrzekroju pola;
+        bool symetria_pozioma;
+    } przypadki[] = {
+        {"four-bar rectangle", CzteryPrety(), true},
+        {"T-section with two bottom bars",
+         PolaPrzekroju(teownik, {{"-0,05", "-0,25", "3,14"}, {"0,05", "-0,25", "3,14"}}), false},
+        {"I-section with equal flanges and four bars",
+         PolaPrzekroju(dwuteownik, {{"-0,15", "0,25", "2,01"},
+                                    {"0,15", "0,25", "2,01"},
+                                    {"-0,15", "-0,25", "2,01"},
+                                    {"0,15", "-0,25", "2,01"}}),
+         true},
+        {"I-section with a wider bottom flange and one bar",
+         [] {
+             TPolaPrzekroju p = PolaPrzekroju(dwuteownik, {{"0", "-0,26", "4,91"}});
+             p.bd2 = "0,6";
+             return p;
+         }(),
+         false},
+    };
+    for (const auto& p : przypadki) {
+        Przekaz(p.pola);
+        const auto r = Ramka(0);
+        for (int i = 0; i < 501; ++i) {
+            const TPunkt& q = r->punkty[i];
+            EXPECT_NEAR(q.Mx, 0.0f, 1e-6 * (1 + std::fabs(q.N))) << p.opis << ", point " << i;
+            if (p.symetria_pozioma) EXPECT_GE(q.My, 0.0f) << p.opis << ", point " << i;
+        }
+    }
+}
 }  // namespace

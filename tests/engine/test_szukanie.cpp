@@ -78,4 +78,19 @@ TEST(Szukanie, CzteryPrety) {
     }
 }
 
+// A segment on which N falls gives a negative ratio, which the lookup also
+// replaces by 0,001: point 499 lies 5 kN below point 498 here.
+TEST(Szukanie, UjemnyUlamekToJednaTysiaczna) {
+    TRamka r(0);
+    r.punkty.resize(501);
+    for (int i = 0; i < 501; ++i) r.punkty[i] = {2.0f * i, -1.0f * i, 1.0f * i};
+    r.punkty[499] = {2000.0f, -1000.0f, 493.0f};
+    ZnajdzIndeks(r, 498.5f);
+    InterpolujMomenty(r, 498.5f);
+    EXPECT_EQ(r.indeks, 498);
+    // 996 + (2000 − 996)·0,001 and −498 + (−1000 + 498)·0,001
+    EXPECT_NEAR(r.Mx_N, 997.004f, 1e-4);
+    EXPECT_NEAR(r.My_N, -498.502f, 1e-4);
+}
+
 }  // namespace

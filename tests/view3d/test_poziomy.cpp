@@ -254,7 +254,7 @@ TEST(Poziomy, JakZwyklaParaNaRecznychPowierzchniach) {
     }
 }
 
-// Worked on the data window's default rectangle, computed once.
+// The data window's default rectangle with four bars, computed once.
 class PoziomyCzteryPrety : public ::testing::Test {
   protected:
     TTabRamka* ramki_ = &PowierzchniaCzterechPretow();
@@ -264,18 +264,12 @@ TEST_F(PoziomyCzteryPrety, JakZwyklaPara) {
     TTabRamka& ramki = *ramki_;
     TPoziomy w;
     WyznaczPoziomy(ramki, w);
-    float Nmin = ramki[0]->N_min, Nmax = ramki[0]->N_max;
-    for (const auto& r : ramki) {
-        Nmin = std::min(Nmin, r->N_min);
-        Nmax = std::max(Nmax, r->N_max);
-    }
-    EXPECT_EQ(w.Nmin, Nmin);
-    EXPECT_EQ(w.Nmax, Nmax);
-    EXPECT_EQ(w.liczba_krokow,
-              static_cast<int32_t>(std::floor(static_cast<long double>(Nmax) - Nmin)));
-    // About -546 … 9051 kN for this section.
-    EXPECT_NEAR(w.Nmin, -546.4, 0.5);
-    EXPECT_NEAR(w.Nmax, 9051.3, 0.5);
+    // Every bar yielding in tension: 4 · 3,14 cm² · 435 MPa.
+    EXPECT_NEAR(w.Nmin, -546.36, 0.005);
+    // The highest state of any meridian, below the 9073,5 kN of uniform
+    // compression; the levels run 1 kN apart from Nmin up to 9050,64 kN.
+    EXPECT_NEAR(w.Nmax, 9051.31, 0.01);
+    EXPECT_EQ(w.liczba_krokow, 9597);
     SprawdzJakZwyklaPara(ramki, w, "four bars");
 }
 
