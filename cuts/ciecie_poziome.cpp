@@ -1,0 +1,65 @@
+#include <cstdint>
+
+#include "common/liczby.h"
+#include "cuts/ciecia.h"
+#include "engine/szukanie.h"
+#include "lang/teksty.h"
+
+namespace {
+
+// Meridians whose own maximum lies below N cannot reach the cut: they repeat
+// the point of the meridian after the last change between reaching and not
+// reaching N in the scan 0 … 359.
+void ZastapNieosiagajace(TTabRamka& ramki, double N) {
+    int32_t d = -1;
+    for (int32_t i = 0; i + 1 < liczba_ramek; ++i) {
+        const double a = ramki[i]->N_max, b = ramki[i + 1]->N_max;
+        if ((a < N && N < b) || (b < N && N < a)) d = i + 1;
+    }
+    if (d < 0) return;
+    for (auto& r : ramki) {
+        if (r->N_max < N) {
+            r->Mx_N = ramki[d]->Mx_N;
+            r->My_N = ramki[d]->My_N;
+        }
+    }
+}
+
+}  // namespace
+
+double SilaCiecia(std::string_view tekst) {
+    return static_cast<double>(TekstNaRzeczywista(tekst, domyslna_sila_ciecia));
+}
+
+bool SilaWZakresie(const TPoziomy& poziomy, double N) {
+    return static_cast<long double>(poziomy.Nmin) + 20 < N &&
+           N <= static_cast<long double>(poziomy.Nmax) - 20;
+}
+
+TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, const TPoziomy& poziomy,
+                                 std::string_view tekst_sily, int szerokosc, int wysokosc) {
+    return LiczCieciePoziome(ramki, poziomy, SilaCiecia(tekst_sily), szerokosc, wysokosc);
+}
+
+TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, const TPoziomy& poziomy, double N,
+                                 int szerokosc, int wysokosc) {
+    if (!SilaWZakresie(poziomy, N)) {
+        const long double dolna = static_cast<long double>(poziomy.Nmin) + 20;
+        const long double gorna = static_cast<long double>(poziomy.Nmax) - 20;
+        const TKomunikat granice =
+            Komunikat(granice_sily_ciecia, {FormatujStale(static_cast<double>(dolna), 8, 2),
+                                            FormatujStale(static_cast<double>(gorna), 8, 2)});
+        const TKomunikat naglowek = Komunikat(nieprawidlowa_sila);
+        throw TOdmowaSily({naglowek.pl + "\r\n" + granice.pl, naglowek.en + "\r\n" + granice.en});
+    }
+    TCieciePoziome c;
+    c.N_ciecia = static_cast<float>(N);
+    for (auto& r : ramki) {
+        ZnajdzIndeks(*r, c.N_ciecia);
+        InterpolujMomenty(*r, c.N_ciecia);
+    }
+    ZastapNieosiagajace(ramki, N);
+    c.x0_przekroju = szerokosc / 2;
+    c.y0_przekroju = wysokosc / 2;
+    return c;
+}

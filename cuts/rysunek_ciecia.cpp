@@ -1,0 +1,129 @@
+#include "cuts/rysunek_ciecia.h"
+
+#include <cmath>
+
+#include "common/liczby.h"
+
+namespace {
+
+// A point of the diagram: A and B are the scaled values along the axes,
+// each already rounded to a float.
+int Px(int32_t x0, float A) {
+    return ZaokraglijPiksel(x0 + 0.05L * A);
+}
+int Py(int32_t y0, float B) {
+    return ZaokraglijPiksel(y0 - 0.05L * B);
+}
+
+float CzytajDzialke(const std::string& tekst, float domyslna) {
+    return static_cast<float>(TekstNaRzeczywista(tekst, domyslna));
+}
+
+void WypelnijBialym(Canvas& c) {
+    c.UstawPedzel(kolory::bialy);
+    c.WypelnijProstokat(0, 0, c.Szerokosc(), c.Wysokosc());
+}
+
+void Osie(Canvas& c, int32_t x0, int32_t y0, const char* os_pozioma, int odsuniecie_poziomej,
+          const char* os_pionowa) {
+    c.UstawPioro(kolory::czarny, 2);
+    c.UstawCzcionke(true);
+    const int W = c.Szerokosc(), H = c.Wysokosc();
+    c.PrzesunDo(0, y0);
+    c.LiniaDo(W, y0);
+    c.Tekst(W - odsuniecie_poziomej, y0 + 5, os_pozioma);
+    c.PrzesunDo(x0, 0);
+    c.LiniaDo(x0, H);
+    c.Tekst(x0 + 10, 5, os_pionowa);
+}
+
+bool KrokRysowalny(float krok) {
+    return std::isfinite(krok) && krok >= najmniejszy_krok_podzialki;
+}
+
+// Tick lines on both sides of the origin along one axis, numbered with
+// multiples of the spacing.
+void Podzialka(Canvas& c, bool pionowe_linie, int32_t poczatek, float krok, float dzialka) {
+    if (!KrokRysowalny(krok)) return;
+    const int W = c.Szerokosc(), H = c.Wysokosc();
+    const int32_t rozmiar = pionowe_linie ? W : H;
+    // Lines towards the lesser coordinate carry negative numbers on the
+    // horizontal axis and positive ones on the vertical axis (up is positive).
+    for (int strona : {-1, 1}) {
+        const long double zasieg = strona < 0 ? poczatek : static_cast<long double>(rozmiar) - poczatek;
+        const int n = ZaokraglijPiksel(zasieg / krok);
+        for (int i = 1; i <= n; ++i) {
+            const int p = ZaokraglijPiksel(poczatek + strona * static_cast<long double>(i) * krok);
+            const int znak = pionowe_linie ? strona : -strona;
+            const std::string liczba = FormatujOgolnie(znak * static_cast<long double>(i) * dzialka);
+            if (pionowe_linie) {
+                c.PrzesunDo(p, 0);
+                c.LiniaDo(p, H);
+                c.Tekst(p - 10, H - 30, liczba);
+            } else {
+                c.PrzesunDo(0, p);
+                c.LiniaDo(W, p);
+                c.Tekst(30, p - 5, liczba);
+            }
+        }
+    }
+}
+
+void Podzialki(Canvas& c, int32_t x0, int32_t y0, float krok_X, float krok_Y, TDzialki d) {
+    c.UstawPioro(kolory::czarny, 1);
+    c.UstawCzcionke(false);
+    Podzialka(c, true, x0, krok_X, d.X);
+    Podzialka(c, false, y0, krok_Y, d.Y);
+}
+
+}  // namespace
+
+TDzialki RysujCieciePoziome(Canvas& c, std::span<const TMomenty> krzywa, int32_t x0, int32_t y0,
+                            const TSkale& s, const TTekstyWykresu& t) {
+    WypelnijBialym(c);
+    const TDzialki d{CzytajDzialke(t.dzialka_X, 100), CzytajDzialke(t.dzialka_Y, 100)};
+    Osie(c, x0, y0, "Mx", 20, "My");
+    Podzialki(c, x0, y0, static_cast<float>(s.zi * static_cast<long double>(d.X) * 0.05L),
+              static_cast<float>(s.zj * static_cast<long double>(d.Y) * 0.05L), d);
+
+    c.UstawPioro(kolory::zielony, 2);
+    const auto punkt = [&](const TMomenty& m, bool pierwszy) {
+        const int x = Px(x0, static_cast<float>(s.zi * static_cast<long double>(m.Mx)));
+        const int y = Py(y0, static_cast<float>(s.zj * static_cast<long double>(m.My)));
+        pierwszy ? c.PrzesunDo(x, y) : c.LiniaDo(x, y);
+    };
+    if (!krzywa.empty()) {
+        punkt(krzywa[0], true);
+        for (size_t k = 1; k < krzywa.size(); ++k) punkt(krzywa[k], false);
+        punkt(krzywa[0], false);
+    }
+
+    const float MEdx = static_cast<float>(TekstNaRzeczywista(t.MEdx, 50));
+    const float MEdy = static_cast<float>(TekstNaRzeczywista(t.MEdy, 60));
+    const int px = ZaokraglijPiksel(s.zi * static_cast<long double>(MEdx) * 0.05L + x0);
+    const int py = ZaokraglijPiksel(y0 - s.zj * static_cast<long double>(MEdy) * 0.05L);
+    c.Elipsa(px - 5, py - 5, px + 5, py + 5);
+    return d;
+}
+
+TDzialki RysujCieciePionowe(Canvas& c, const TCieciePionowe& ciecie, int32_t x0, int32_t y0,
+                            const TSkale& s, const TTekstyWykresu& t) {
+    WypelnijBialym(c);
+    const TDzialki d{CzytajDzialke(t.dzialka_X, 100), CzytajDzialke(t.dzialka_Y, 1000)};
+    const float zxy = static_cast<float>(std::sqrt(static_cast<long double>(s.zi * s.zi + s.zj * s.zj)));
+    Osie(c, x0, y0, "Mxy", 30, "N");
+    Podzialki(c, x0, y0, static_cast<float>(d.X * static_cast<long double>(zxy) * 0.05L),
+              static_cast<float>(0.1L * d.Y * s.zk * 0.05L), d);
+
+    const auto krzywa = [&](const std::vector<TPunktMN>& k, TKolor kolor, int kierunek) {
+        c.UstawPioro(kolor, 2);
+        for (size_t i = 0; i < k.size(); ++i) {
+            const int x = Px(x0, static_cast<float>(kierunek * static_cast<long double>(zxy) * k[i].M));
+            const int y = Py(y0, static_cast<float>(0.1L * k[i].N * s.zk));
+            i == 0 ? c.PrzesunDo(x, y) : c.LiniaDo(x, y);
+        }
+    };
+    krzywa(ciecie.krzywa1, kolory::limonkowy, 1);
+    krzywa(ciecie.krzywa2, kolory::kasztanowy, -1);
+    return d;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The two-dimensional diagrams of a cut: the horizontal cut as a closed Mx-My
+// curve with the design point, the vertical cut as two N-M curves to the right
+// and to the left of the N axis. Drawn onto any Canvas, at the scales of the
+// three-dimensional view.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "common/kanwa.h"
+#include "cuts/ciecia.h"
+
+// Scale factors of the Mx, My and N directions of the view.
+struct TSkale {
+    int32_t zi = 5, zj = 5, zk = 10;
+};
+
+// The texts of the diagram's edits, read again at every drawing.
+struct TTekstyWykresu {
+    std::string dzialka_X = "100";
+    std::string dzialka_Y = "100";
+    std::string MEdx = "50";
+    std::string MEdy = "60";
+};
+
+// Tick spacings as the drawing read them.
+struct TDzialki {
+    float X = 100;
+    float Y = 100;
+};
+
+// The horizontal cut: `krzywa` holds (Mx_N, My_N) of the 360 meridians.
+TDzialki RysujCieciePoziome(Canvas& c, std::span<const TMomenty> krzywa, int32_t x0, int32_t y0,
+                            const TSkale& skale, const TTekstyWykresu& teksty);
+
+TDzialki RysujCieciePionowe(Canvas& c, const TCieciePionowe& ciecie, int32_t x0, int32_t y0,
+                            const TSkale& skale, const TTekstyWykresu& teksty);
+
+// Steps closer than this many pixels draw no tick lines: the lines would merge,
+// and a zero, negative or tiny spacing must not draw without end.
+constexpr double najmniejszy_krok_podzialki = 2.0;

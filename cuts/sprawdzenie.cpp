@@ -1,0 +1,134 @@
+#include "cuts/sprawdzenie.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct TPunkt2 {
+    double x, y;
+};
+
+double Iloczyn(TPunkt2 a, TPunkt2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+TPunkt2 Roznica(TPunkt2 a, TPunkt2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+
+TPunkt2 Wierzcholek(std::span<const TMomenty> k, size_t i) {
+    const TMomenty& m = k[i % k.size()];
+    return {m.Mx, m.My};
+}
+
+// p on the segment a-b, within the rounding of the coordinates.
+bool NaOdcinku(TPunkt2 p, TPunkt2 a, TPunkt2 b) {
+    const TPunkt2 ab = Roznica(b, a), ap = Roznica(p, a);
+    const double skala = std::fabs(ab.x) + std::fabs(ab.y) + std::fabs(ap.x) + std::fabs(ap.y);
+    if (std::fabs(Iloczyn(ab, ap)) > 1e-12 * skala * skala) return false;
+    const double rzut = ab.x * ap.x + ab.y * ap.y;
+    return rzut >= 0 && rzut <= ab.x * ab.x + ab.y * ab.y;
+}
+
+bool NaKrzywej(std::span<const TMomenty> k, TPunkt2 p) {
+    for (size_t i = 0; i < k.size(); ++i) {
+        if (NaOdcinku(p, Wierzcholek(k, i), Wierzcholek(k, i + 1))) return true;
+    }
+    return false;
+}
+
+// How many times the closed curve winds around p.
+int Obiegi(std::span<const TMomenty> k, TPunkt2 p) {
+    int n = 0;
+    for (size_t i = 0; i < k.size(); ++i) {
+        const TPunkt2 a = Wierzcholek(k, i), b = Wierzcholek(k, i + 1);
+        const double strona = Iloczyn(Roznica(b, a), Roznica(p, a));
+        if (a.y <= p.y) {
+            if (b.y > p.y && strona > 0) ++n;
+        } else if (b.y <= p.y && strona < 0) {
+            --n;
+        }
+    }
+    return n;
+}
+
+bool Wewnatrz(std::span<const TMomenty> k, TPunkt2 p) {
+    return NaKrzywej(k, p) || Obiegi(k, p) != 0;
+}
+
+// The nearest distance along the unit direction u at which the curve is met.
+std::optional<double> PierwszeSpotkanie(std::span<const TMomenty> k, TPunkt2 u) {
+    double najblizej = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < k.size(); ++i) {
+        const TPunkt2 a = Wierzcholek(k, i), b = Wierzcholek(k, i + 1);
+        const TPunkt2 ab = Roznica(b, a);
+        const double mianownik = Iloczyn(u, ab);
+        if (mianownik == 0) continue;  // parallel: its ends are met through the neighbours
+        const double t = Iloczyn(a, ab) / mianownik;
+        const double s = Iloczyn(a, u) / mianownik;
+        if (t > 0 && s >= 0 && s <= 1 && t < najblizej) najblizej = t;
+    }
+    if (std::isinf(najblizej)) return std::nullopt;
+    return najblizej;
+}
+
+}  // namespace
+
+std::vector<TMomenty> KrzywaCieciaPoziomego(const TTabRamka& ramki) {
+    std::vector<TMomenty> k;
+    k.reserve(ramki.size());
+    for (const auto& r : ramki) k.push_back({r->Mx_N, r->My_N});
+    return k;
+}
+
+TWynikSprawdzenia SprawdzPunkt(std::span<const TMomenty> krzywa, double MEdx, double MEdy) {
+    TWynikSprawdzenia w;
+    if (krzywa.empty()) return w;
+    w.wewnatrz = Wewnatrz(krzywa, {MEdx, MEdy});
+    const TPunkt2 poczatek{0, 0};
+    // Only a curve that encloses the origin has a resistance in every direction.
+    if (NaKrzywej(krzywa, poczatek) || Obiegi(krzywa, poczatek) == 0) return w;
+    const double MEd = std::hypot(MEdx, MEdy);
+    if (MEd == 0) {
+        w.eta = 0;
+        return w;
+    }
+    w.MRd = PierwszeSpotkanie(krzywa, {MEdx / MEd, MEdy / MEd});
+    if (w.MRd) w.eta = MEd / *w.MRd;
+    return w;
+}
+
+std::vector<TWynikPrzypadku> SprawdzPrzypadki(TTabRamka& ramki, const TPoziomy& poziomy,
+                                              std::span<const TPrzypadekObciazenia> przypadki) {
+    std::vector<TWynikPrzypadku> wyniki;
+    wyniki.reserve(przypadki.size());
+    std::vector<TMomenty> krzywa;
+    for (const TPrzypadekObciazenia& p : przypadki) {
+        TWynikPrzypadku w;
+        w.przypadek = p;
+        w.sila_w_zakresie = SilaWZakresie(poziomy, p.N);
+        if (w.sila_w_zakresie) {
+            LiczCieciePoziome(ramki, poziomy, p.N, 0, 0);
+            krzywa = KrzywaCieciaPoziomego(ramki);
+            w.wynik = SprawdzPunkt(krzywa, p.MEdx, p.MEdy);
+        }
+        wyniki.push_back(w);
+    }
+    return wyniki;
+}
+
+int32_t PrzypadekDecydujacy(std::span<const TWynikPrzypadku> wyniki) {
+    int32_t decydujacy = -1;
+    const auto waga = [](const TWynikPrzypadku& w) {
+        if (!w.wynik.eta) {
+            return w.wynik.wewnatrz ? -1.0 : std::numeric_limits<double>::infinity();
+        }
+        return *w.wynik.eta;
+    };
+    for (size_t i = 0; i < wyniki.size(); ++i) {
+        if (decydujacy < 0 || waga(wyniki[i]) > waga(wyniki[decydujacy]))
+            decydujacy = static_cast<int32_t>(i);
+    }
+    return decydujacy;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The design check: whether a design action lies within the resistance, and
+// how much of it the action uses, for one force or a list of load cases.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cuts/ciecia.h"
+
+struct TWynikSprawdzenia {
+    bool wewnatrz = false;       // within the curve, its boundary included
+    std::optional<double> MRd;   // [kNm] resisting moment in the design moment's direction
+    std::optional<double> eta;   // |MEd| / MRd; none when the origin lies outside the curve
+};
+
+// The cut curve the horizontal cut left in the meridians: (Mx_N, My_N) of
+// meridians 0 … 359.
+std::vector<TMomenty> KrzywaCieciaPoziomego(const TTabRamka& ramki);
+
+// The design point (MEdx, MEdy) against a closed curve: inside by the winding
+// number; MRd where the ray from the origin through the point first meets the
+// curve. MEd = 0 gives η = 0 when the origin lies inside.
+TWynikSprawdzenia SprawdzPunkt(std::span<const TMomenty> krzywa, double MEdx, double MEdy);
+
+struct TPrzypadekObciazenia {
+    double N = 0, MEdx = 0, MEdy = 0;  // [kN], [kNm]
+    int32_t wiersz = 0;                // line of the load file, 0 when not from a file
+};
+
+struct TWynikPrzypadku {
+    TPrzypadekObciazenia przypadek;
+    bool sila_w_zakresie = false;  // the horizontal cut accepts N
+    TWynikSprawdzenia wynik;       // outside, without MRd and η, when it does not
+};
+
+// Each case: the horizontal cut at its N and the check of its moments. A force
+// the cut refuses makes the case outside. Leaves the last cut in the meridians.
+std::vector<TWynikPrzypadku> SprawdzPrzypadki(TTabRamka& ramki, const TPoziomy& poziomy,
+                                              std::span<const TPrzypadekObciazenia> przypadki);
+
+// The governing case: an outside case without η before everything else, then
+// the greatest η; the first of equals. -1 for an empty list.
+int32_t PrzypadekDecydujacy(std::span<const TWynikPrzypadku> wyniki);
+
+// Load cases from a file's text, one "N;MEdx;MEdy" a line with the decimal
+// comma; blank lines and lines starting with '#' are skipped. Throws TBlad
+// naming the file, the line and its text for a line that is not three numbers.
+std::vector<TPrzypadekObciazenia> CzytajPrzypadki(std::string_view tekst,
+                                                  const std::string& nazwa_pliku);
