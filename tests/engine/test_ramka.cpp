@@ -192,7 +192,9 @@ TEST(Ramka, Meridian0PrzekrojuSymetrycznego) {
         for (int i = 0; i < 501; ++i) {
             const TPunkt& q = r->punkty[i];
             EXPECT_NEAR(q.Mx, 0.0f, 1e-6 * (1 + std::fabs(q.N))) << p.opis << ", point " << i;
-            if (p.symetria_pozioma) EXPECT_GE(q.My, 0.0f) << p.opis << ", point " << i;
+            if (p.symetria_pozioma) {
+                EXPECT_GE(q.My, 0.0f) << p.opis << ", point " << i;
+            }
         }
     }
 }
