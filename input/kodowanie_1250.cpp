@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "input/pliki_danych.h"
+#include "input/pola_danych.h"
 
 namespace {
 
@@ -13,8 +14,11 @@ const iconv_t brak_konwersji = reinterpret_cast<iconv_t>(-1);
 TIconv::TIconv(const char* do_kodowania, const char* z_kodowania, const std::string& nazwa_pliku)
     : konwersja_(::iconv_open(do_kodowania, z_kodowania)) {
     if (konwersja_ == brak_konwersji) {
-        throw TBladDanych("File '" + nazwa_pliku + "': this system cannot convert between " +
-                          z_kodowania + " and " + do_kodowania + ".");
+        throw TBladDanych(Zdanie(MiejsceWPliku(nazwa_pliku),
+                                 std::string("ten system nie umie przekształcić tekstu z ") +
+                                     z_kodowania + " na " + do_kodowania + ".",
+                                 std::string("this system cannot convert text from ") +
+                                     z_kodowania + " to " + do_kodowania + "."));
     }
 }
 

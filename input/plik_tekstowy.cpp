@@ -68,21 +68,33 @@ class TWiersze {
 // same.
 void DopiszWiersz(std::string& bajty, TKoder1250& koder, std::string_view tekst,
                   const char* nazwa_pola, int32_t nr_preta, const std::string& nazwa_pliku) {
-    const auto blad = [&](const std::string& co) {
-        return TBladDanych("Cannot save file '" + nazwa_pliku +
-                           "': " + OpisPola(nazwa_pola, nr_preta) + " " + co + ".");
+    const auto blad = [&](const std::string& pl, const std::string& en) {
+        const TKomunikat pole = OpisPola(nazwa_pola, nr_preta);
+        return TBladDanych(Zdanie(ZapisPliku(nazwa_pliku), pole.pl + " " + pl, pole.en + " " + en));
     };
-    if (!JestPoprawnymUtf8(tekst)) throw blad("holds text that is not valid UTF-8");
+    if (!JestPoprawnymUtf8(tekst)) {
+        throw blad("zawiera tekst, który nie jest poprawnym UTF-8.",
+                   "holds text that is not valid UTF-8.");
+    }
     if (tekst.find_first_of("\r\n") != std::string_view::npos) {
-        throw blad("holds a line break, which the text form cannot store");
+        throw blad("zawiera koniec wiersza, którego nie da się zapisać w pliku tekstowym.",
+                   "holds a line break, which the text form cannot store.");
     }
     if (const std::optional<size_t> poz = koder.Dopisz(tekst, bajty)) {
         size_t za_znakiem = *poz;
-        const char32_t znak = CzytajZnakUtf8(tekst, za_znakiem).value_or(0xFFFD);
-        throw blad("holds the character " + OpisZnaku(znak) +
-                   ", which the text form cannot store; the XML form can");
+        const std::string znak = OpisZnaku(CzytajZnakUtf8(tekst, za_znakiem).value_or(0xFFFD));
+        throw blad("zawiera znak " + znak +
+                       ", którego nie da się zapisać w pliku tekstowym; w pliku XML się da.",
+                   "holds the character " + znak +
+                       ", which the text form cannot store; the XML form can.");
     }
     bajty += koniec_wiersza;
+}
+
+// Bytes EF BB BF: what an editor puts in front of UTF-8 text. Read as
+// Windows-1250 they would be three letters in front of the kind.
+bool ZaczynaSieOdZnacznikaUtf8(std::string_view bajty) {
+    return bajty.starts_with("\xEF\xBB\xBF");
 }
 
 }  // namespace
@@ -105,29 +117,34 @@ std::string BajtyTekstu(const TDanePrzekroju& dane, const std::string& nazwa_pli
 
 void WczytajTekstZBajtow(std::string_view bajty, const std::string& nazwa_pliku,
                          TDanePrzekroju& dane) {
+    if (ZaczynaSieOdZnacznikaUtf8(bajty)) {
+        throw TBladDanych(Zdanie(
+            MiejsceWPliku(nazwa_pliku, 1),
+            "plik wygląda na tekst UTF-8 ze znacznikiem kolejności bajtów (BOM), a plik danych "
+            "przekroju w postaci tekstowej to tekst Windows-1250 bez takiego znacznika.",
+            "the file looks like UTF-8 text with a byte-order mark (BOM), but a section data "
+            "file in text form is Windows-1250 text without one."));
+    }
     TDekoder1250 dekoduj(nazwa_pliku);
     TWiersze wiersze(bajty);
-    const auto miejsce = [&](int32_t nr) {
-        return "File '" + nazwa_pliku + "', line " + std::to_string(nr) + ": ";
-    };
 
     // The kind is the first word of the file wherever it starts; a file with
     // nothing but blanks gives 0.
     int32_t rodzaj = 0;
     if (wiersze.PominZnakiDo32()) {
         const int32_t nr = wiersze.NrWiersza();
-        rodzaj = SprawdzonyRodzaj(dekoduj(wiersze.Slowo(32)), miejsce(nr));
+        rodzaj = SprawdzonyRodzaj(dekoduj(wiersze.Slowo(32)), MiejsceWPliku(nazwa_pliku, nr));
     }
     wiersze.Wiersz();  // anything after the kind on its line is ignored
     dane.rodzaj_belki = rodzaj;
 
     for (const TPoleWartosci& p : pola_wartosci) dane.*p.pole = dekoduj(wiersze.Wiersz());
 
-    const int32_t nr_liczby = wiersze.NrWiersza();
-    const int32_t liczba = SprawdzonaLiczbaPretow(dekoduj(wiersze.Wiersz()), miejsce(nr_liczby));
+    const TKomunikat miejsce_liczby = MiejsceWPliku(nazwa_pliku, wiersze.NrWiersza());
+    const int32_t liczba = SprawdzonaLiczbaPretow(dekoduj(wiersze.Wiersz()), miejsce_liczby);
     dane.liczba_pretow = OgraniczonaLiczbaPretow(liczba);
     for (int32_t nr = 1; nr <= liczba; ++nr) {
-        if (nr > max_pretow_w_pliku) ZaDuzoPretow(liczba, miejsce(nr_liczby));
+        if (nr > max_pretow_w_pliku) ZaDuzoPretow(liczba, miejsce_liczby);
         for (const TPolePreta& p : pola_preta) {
             dane.prety[nr - 1].*p.pole = dekoduj(wiersze.Wiersz());
         }

@@ -1,12 +1,11 @@
 // The XML form: written by hand so that its bytes are always the same, read
-// with pugixml.
-
-#include <pugixml.hpp>
+// with libxml2.
 
 #include <cstdint>
 #include <map>
 #include <optional>
 
+#include "input/dokument_xml.h"
 #include "input/pliki_danych.h"
 #include "input/pola_danych.h"
 #include "input/utf8.h"
@@ -53,20 +52,24 @@ const char* Odwolanie(char32_t znak) {
 // The field text escaped; a text XML cannot hold fails the save.
 std::string Ucieczka(std::string_view tekst, const char* nazwa_pola, int32_t nr_preta,
                      const std::string& nazwa_pliku) {
-    const auto blad = [&](const std::string& co) {
-        return TBladDanych("Cannot save file '" + nazwa_pliku +
-                           "': " + OpisPola(nazwa_pola, nr_preta) + " " + co + ".");
+    const auto blad = [&](const std::string& pl, const std::string& en) {
+        const TKomunikat pole = OpisPola(nazwa_pola, nr_preta);
+        return TBladDanych(Zdanie(ZapisPliku(nazwa_pliku), pole.pl + " " + pl, pole.en + " " + en));
     };
     std::string wynik;
     wynik.reserve(tekst.size());
     for (size_t poz = 0; poz < tekst.size();) {
         const size_t poczatek = poz;
         const std::optional<char32_t> znak = CzytajZnakUtf8(tekst, poz);
-        if (!znak) throw blad("holds text that is not valid UTF-8");
+        if (!znak) {
+            throw blad("zawiera tekst, który nie jest poprawnym UTF-8.",
+                       "holds text that is not valid UTF-8.");
+        }
         if (const char* odwolanie = Odwolanie(*znak)) {
             wynik += odwolanie;
         } else if (*znak < 0x20 || *znak == 0xFFFE || *znak == 0xFFFF) {
-            throw blad("holds the character " + OpisZnaku(*znak) + ", which XML cannot store");
+            throw blad("zawiera znak " + OpisZnaku(*znak) + ", którego nie da się zapisać w XML.",
+                       "holds the character " + OpisZnaku(*znak) + ", which XML cannot store.");
         } else {
             wynik.append(tekst.substr(poczatek, poz - poczatek));
         }
@@ -88,56 +91,6 @@ void DopiszElement(std::string& xml, const char* nazwa, const std::string& tresc
 // ---------------------------------------------------------------------------
 // Reading
 
-// A depth-first walk of everything under `wezel`, without recursion: a deeply
-// nested file must not exhaust the stack.
-template <typename TFunkcja>
-void ObejdzPotomkow(pugi::xml_node wezel, TFunkcja&& odwiedz) {
-    pugi::xml_node biezacy = wezel.first_child();
-    while (biezacy) {
-        odwiedz(biezacy);
-        if (pugi::xml_node dziecko = biezacy.first_child()) {
-            biezacy = dziecko;
-            continue;
-        }
-        while (biezacy != wezel && !biezacy.next_sibling()) biezacy = biezacy.parent();
-        if (biezacy == wezel) break;
-        biezacy = biezacy.next_sibling();
-    }
-}
-
-// pugixml neither validates UTF-8 nor expands entities a DOCTYPE declares; a
-// file that relies on either would read as something other than it says, so
-// it is refused as a whole.
-void SprawdzDokument(const pugi::xml_document& dokument, const std::string& nazwa_pliku) {
-    ObejdzPotomkow(dokument, [&](pugi::xml_node wezel) {
-        if (wezel.type() == pugi::node_doctype) {
-            throw TBladDanych("File '" + nazwa_pliku +
-                              "': a DOCTYPE declaration is not allowed in a section data file.");
-        }
-        bool poprawny = JestPoprawnymUtf8(wezel.name()) && JestPoprawnymUtf8(wezel.value());
-        for (const pugi::xml_attribute atrybut : wezel.attributes()) {
-            poprawny =
-                poprawny && JestPoprawnymUtf8(atrybut.name()) && JestPoprawnymUtf8(atrybut.value());
-        }
-        if (!poprawny) {
-            throw TBladDanych("File '" + nazwa_pliku +
-                              "' is not well-formed XML: text that is not valid UTF-8 at offset " +
-                              std::to_string(wezel.offset_debug()) + ".");
-        }
-    });
-}
-
-// All the text inside an element, nested elements and CDATA included.
-std::string TrescTekstowa(pugi::xml_node element) {
-    std::string tresc;
-    ObejdzPotomkow(element, [&](pugi::xml_node wezel) {
-        if (wezel.type() == pugi::node_pcdata || wezel.type() == pugi::node_cdata) {
-            tresc += wezel.value();
-        }
-    });
-    return tresc;
-}
-
 // An integer element may be laid out over lines by another program.
 std::string_view BezBialychZnakow(std::string_view tekst) {
     const size_t poczatek = tekst.find_first_not_of(" \t\r\n");
@@ -149,32 +102,54 @@ std::string_view BezBialychZnakow(std::string_view tekst) {
 // found in one pass however many children the root has.
 class TElementy {
   public:
-    TElementy(pugi::xml_node korzen_dokumentu, const std::string& nazwa_pliku)
-        : nazwa_pliku_(nazwa_pliku) {
+    TElementy(const xmlNode* korzen_dokumentu, const std::string& nazwa_pliku)
+        : korzen_(korzen_dokumentu), nazwa_pliku_(nazwa_pliku) {
         elementy_[nazwa_rodzaju];
         for (const TPoleWartosci& p : pola_wartosci) elementy_[p.nazwa];
         elementy_[nazwa_liczby];
         for (int32_t nr = 1; nr <= max_pretow_w_pliku; ++nr) elementy_[NazwaPreta(nr)];
-        for (const pugi::xml_node dziecko : korzen_dokumentu.children()) {
-            if (dziecko.type() != pugi::node_element) continue;
-            const auto znaleziony = elementy_.find(std::string_view(dziecko.name()));
+        for (const xmlNode* dziecko = korzen_->children; dziecko; dziecko = dziecko->next) {
+            if (dziecko->type != XML_ELEMENT_NODE) continue;
+            const auto znaleziony = elementy_.find(NazwaElementu(dziecko));
             if (znaleziony != elementy_.end() && !znaleziony->second) znaleziony->second = dziecko;
         }
     }
 
-    pugi::xml_node operator[](const std::string& nazwa) const {
-        const pugi::xml_node element = elementy_.find(nazwa)->second;
-        if (!element) {
-            throw TBladDanych("File '" + nazwa_pliku_ + "': the element '" + nazwa +
-                              "' is missing.");
+    // The element; `nr_preta` names the bar in the message when it is missing.
+    const xmlNode* operator()(const std::string& nazwa, int32_t nr_preta = 0) const {
+        const xmlNode* element = elementy_.find(nazwa)->second;
+        if (element == nullptr) {
+            std::string pl = "element " + Cytat(korzen) + " nie zawiera elementu " + Cytat(nazwa);
+            std::string en =
+                "the element " + Cytat(korzen) + " has no child element " + Cytat(nazwa);
+            if (nr_preta > 0) {
+                pl += " (pręt " + std::to_string(nr_preta) + ")";
+                en += " (bar " + std::to_string(nr_preta) + ")";
+            }
+            throw TBladDanych(
+                Zdanie(MiejsceWPliku(nazwa_pliku_, WierszElementu(korzen_)), pl + ".", en + "."));
         }
         return element;
     }
 
+    // The start of a message about one of the elements.
+    TKomunikat Miejsce(const xmlNode* element) const {
+        return MiejsceWPliku(nazwa_pliku_, WierszElementu(element), NazwaElementu(element));
+    }
+
   private:
+    const xmlNode* korzen_;
     const std::string& nazwa_pliku_;
-    std::map<std::string, pugi::xml_node, std::less<>> elementy_;
+    std::map<std::string, const xmlNode*, std::less<>> elementy_;
 };
+
+// The attribute of exactly that name, or nullptr.
+const xmlAttr* Atrybut(const xmlNode* element, std::string_view nazwa) {
+    for (const xmlAttr* atrybut = element->properties; atrybut; atrybut = atrybut->next) {
+        if (NazwaAtrybutu(atrybut) == nazwa) return atrybut;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -205,54 +180,42 @@ std::string BajtyXML(const TDanePrzekroju& dane, const std::string& nazwa_pliku)
 
 void WczytajXMLZBajtow(std::string_view bajty, const std::string& nazwa_pliku,
                        TDanePrzekroju& dane) {
-    // Blank text is kept, or a field of spaces would read back empty; the
-    // DOCTYPE is kept only to be refused.
-    constexpr unsigned opcje = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_doctype;
-    pugi::xml_document dokument;
-    const pugi::xml_parse_result wynik =
-        dokument.load_buffer(bajty.data(), bajty.size(), opcje, pugi::encoding_auto);
-    if (!wynik) {
-        throw TBladDanych("File '" + nazwa_pliku + "' is not well-formed XML: " +
-                          wynik.description() + " at offset " + std::to_string(wynik.offset) + ".");
-    }
-    SprawdzDokument(dokument, nazwa_pliku);
-
-    pugi::xml_node korzen_dokumentu;
-    for (const pugi::xml_node wezel : dokument.children()) {
-        if (wezel.type() == pugi::node_element && std::string_view(wezel.name()) == korzen) {
-            korzen_dokumentu = wezel;
-            break;
-        }
-    }
-    if (!korzen_dokumentu) {
-        throw TBladDanych("File '" + nazwa_pliku + "': the root element '" + korzen +
-                          "' is missing.");
+    const TDokumentXML dokument(bajty, nazwa_pliku);
+    const xmlNode* korzen_dokumentu = dokument.Korzen();
+    if (NazwaElementu(korzen_dokumentu) != korzen) {
+        const std::string jest = Cytat(NazwaElementu(korzen_dokumentu));
+        throw TBladDanych(
+            Zdanie(MiejsceWPliku(nazwa_pliku, WierszElementu(korzen_dokumentu)),
+                   "elementem głównym jest " + jest + ", a nie " + Cytat(korzen) + ".",
+                   "the root element is " + jest + ", not " + Cytat(korzen) + "."));
     }
     const TElementy elementy(korzen_dokumentu, nazwa_pliku);
-    const auto miejsce = [&](const char* element) {
-        return "File '" + nazwa_pliku + "', element '" + element + "': ";
-    };
 
-    const std::string tekst_rodzaju = TrescTekstowa(elementy[nazwa_rodzaju]);
-    dane.rodzaj_belki = SprawdzonyRodzaj(BezBialychZnakow(tekst_rodzaju), miejsce(nazwa_rodzaju));
+    const xmlNode* element_rodzaju = elementy(nazwa_rodzaju);
+    const std::string tekst_rodzaju = TrescTekstowa(element_rodzaju);
+    dane.rodzaj_belki =
+        SprawdzonyRodzaj(BezBialychZnakow(tekst_rodzaju), elementy.Miejsce(element_rodzaju));
 
-    for (const TPoleWartosci& p : pola_wartosci) dane.*p.pole = TrescTekstowa(elementy[p.nazwa]);
+    for (const TPoleWartosci& p : pola_wartosci) dane.*p.pole = TrescTekstowa(elementy(p.nazwa));
 
-    const std::string tekst_liczby = TrescTekstowa(elementy[nazwa_liczby]);
-    const int32_t liczba =
-        SprawdzonaLiczbaPretow(BezBialychZnakow(tekst_liczby), miejsce(nazwa_liczby));
+    const xmlNode* element_liczby = elementy(nazwa_liczby);
+    const TKomunikat miejsce_liczby = elementy.Miejsce(element_liczby);
+    const std::string tekst_liczby = TrescTekstowa(element_liczby);
+    const int32_t liczba = SprawdzonaLiczbaPretow(BezBialychZnakow(tekst_liczby), miejsce_liczby);
     dane.liczba_pretow = OgraniczonaLiczbaPretow(liczba);
     for (int32_t nr = 1; nr <= liczba; ++nr) {
-        if (nr > max_pretow_w_pliku) ZaDuzoPretow(liczba, miejsce(nazwa_liczby));
-        const std::string nazwa_preta = NazwaPreta(nr);
-        const pugi::xml_node pret = elementy[nazwa_preta];
+        if (nr > max_pretow_w_pliku) ZaDuzoPretow(liczba, miejsce_liczby);
+        const xmlNode* pret = elementy(NazwaPreta(nr), nr);
         for (const TPolePreta& p : pola_preta) {
-            const pugi::xml_attribute atrybut = pret.attribute(p.nazwa);
-            if (!atrybut) {
-                throw TBladDanych("File '" + nazwa_pliku + "': the element '" + nazwa_preta +
-                                  "' has no attribute '" + p.nazwa + "'.");
+            const xmlAttr* atrybut = Atrybut(pret, p.nazwa);
+            if (atrybut == nullptr) {
+                const std::string nr_tekst = std::to_string(nr);
+                throw TBladDanych(
+                    Zdanie(elementy.Miejsce(pret),
+                           "pręt " + nr_tekst + " nie ma atrybutu " + Cytat(p.nazwa) + ".",
+                           "bar " + nr_tekst + " has no attribute " + Cytat(p.nazwa) + "."));
             }
-            dane.prety[nr - 1].*p.pole = atrybut.value();
+            dane.prety[nr - 1].*p.pole = WartoscAtrybutu(atrybut);
         }
     }
 }

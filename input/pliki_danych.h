@@ -1,8 +1,8 @@
 #pragma once
 // Section data files: everything entered for one cross-section, saved and
 // loaded as field texts in a line-oriented text form (Windows-1250) or in an
-// XML form (UTF-8). Values are never parsed here except the shape kind and
-// the bar count.
+// XML form (saved in UTF-8, loaded in whatever encoding the file declares).
+// Values are never parsed here except the shape kind and the bar count.
 
 #include <array>
 #include <cstdint>
@@ -35,8 +35,9 @@ struct TDanePrzekroju {
 };
 
 // A data file that cannot be saved or loaded because of what it holds (or
-// would hold). what() names the file and what is wrong. Failures to open,
-// read or write the file itself come as TBladPliku (common/plik.h).
+// would hold). The message, in both languages, names the file, the line or
+// element where it is known, and what is wrong. Failures to open, read or
+// write the file itself come as TBladPliku (common/plik.h).
 class TBladDanych : public TBlad {
   public:
     explicit TBladDanych(TKomunikat komunikat) : TBlad(std::move(komunikat)) {}

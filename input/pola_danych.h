@@ -44,19 +44,33 @@ inline constexpr std::array<TPolePreta, 3> pola_preta{{
 constexpr int32_t najmniejsza_liczba_pretow = -32768;
 constexpr int32_t najwieksza_liczba_pretow = 32767;
 
+// The start of a message about a data file, in both languages: "File 'a.txt':
+// ", with the line when it is known (`wiersz` > 0): "File 'a.txt', line 3: ",
+// and the XML element when one is given: "File 'a.xml', line 3, element
+// 'fck': ".
+TKomunikat MiejsceWPliku(const std::string& nazwa_pliku, long wiersz = 0,
+                         std::string_view element = {});
+
+// The start of a message about a file that cannot be saved: "Cannot save file
+// 'a.txt': ".
+TKomunikat ZapisPliku(const std::string& nazwa_pliku);
+
+// `poczatek` followed by the rest of the sentence in each language.
+TKomunikat Zdanie(const TKomunikat& poczatek, const std::string& pl, const std::string& en);
+
 // "the field 'fck'", or "the field 'X' of bar 3" when `nr_preta` is given.
-std::string OpisPola(const char* nazwa, int32_t nr_preta = 0);
+TKomunikat OpisPola(const char* nazwa, int32_t nr_preta = 0);
 
 // Refuses to save a count that the bar rows cannot hold.
 void SprawdzLiczbePretowDoZapisu(const TDanePrzekroju& dane, const std::string& nazwa_pliku);
 
-// The kind as read; `miejsce` ("File 'a.txt', line 1: ") begins any message.
-int32_t SprawdzonyRodzaj(std::string_view tekst, const std::string& miejsce);
+// The kind as read; `miejsce` (see MiejsceWPliku) begins any message.
+int32_t SprawdzonyRodzaj(std::string_view tekst, const TKomunikat& miejsce);
 
 // The count as read: checked against the 16-bit range (the text as typed is
 // named on failure), limited to the bar rows for the record.
-int32_t SprawdzonaLiczbaPretow(std::string_view tekst, const std::string& miejsce);
+int32_t SprawdzonaLiczbaPretow(std::string_view tekst, const TKomunikat& miejsce);
 int32_t OgraniczonaLiczbaPretow(int32_t wartosc);
 
 // The failure when bar 51 is due.
-[[noreturn]] void ZaDuzoPretow(int32_t wartosc, const std::string& miejsce);
+[[noreturn]] void ZaDuzoPretow(int32_t wartosc, const TKomunikat& miejsce);

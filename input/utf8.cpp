@@ -79,14 +79,55 @@ std::string OpisZnaku(char32_t znak) {
     return opis + "' (" + kod + ")";
 }
 
-std::string Cytat(std::string_view tekst) {
-    constexpr size_t najwiecej_znakow = 40;
+std::string WidoczneZnaki(std::string_view tekst) {
+    std::string wynik;
+    wynik.reserve(tekst.size());
+    char kod[16];
+    for (size_t poz = 0; poz < tekst.size();) {
+        const size_t poczatek = poz;
+        const std::optional<char32_t> znak = CzytajZnakUtf8(tekst, poz);
+        if (!znak) {
+            std::snprintf(kod, sizeof kod, "\\x%02X", static_cast<uint8_t>(tekst[poczatek]));
+            wynik += kod;
+        } else if (*znak == '\\') {
+            wynik += "\\\\";
+        } else if (*znak == '\t') {
+            wynik += "\\t";
+        } else if (*znak == '\n') {
+            wynik += "\\n";
+        } else if (*znak == '\r') {
+            wynik += "\\r";
+        } else if (*znak < 0x20 || *znak == 0x7F) {
+            std::snprintf(kod, sizeof kod, "\\x%02X", static_cast<unsigned>(*znak));
+            wynik += kod;
+        } else if (*znak >= 0x80 && *znak < 0xA0) {
+            std::snprintf(kod, sizeof kod, "\\u%04X", static_cast<unsigned>(*znak));
+            wynik += kod;
+        } else {
+            wynik.append(tekst.substr(poczatek, poz - poczatek));
+        }
+    }
+    return wynik;
+}
+
+std::string_view PierwszeZnaki(std::string_view tekst, size_t najwiecej_znakow) {
     size_t poz = 0;
     for (size_t znaki = 0; poz < tekst.size() && znaki < najwiecej_znakow; ++znaki) {
         CzytajZnakUtf8(tekst, poz);
     }
+    return tekst.substr(0, poz);
+}
+
+std::string Cytat(std::string_view tekst) {
+    const std::string_view poczatek = PierwszeZnaki(tekst, 40);
     std::string wynik = "'";
-    wynik.append(tekst.substr(0, poz));
-    if (poz < tekst.size()) wynik += "...";
+    wynik += WidoczneZnaki(poczatek);
+    if (poczatek.size() < tekst.size()) wynik += "...";
+    return wynik + "'";
+}
+
+std::string CytatNazwy(std::string_view nazwa_pliku) {
+    std::string wynik = "'";
+    wynik += WidoczneZnaki(nazwa_pliku);
     return wynik + "'";
 }

@@ -19,6 +19,19 @@ bool JestPoprawnymUtf8(std::string_view tekst);
 // "'ñ' (U+00F1)"; only the code for a character that would not show.
 std::string OpisZnaku(char32_t znak);
 
-// The text in single quotes for a message, cut after a few dozen characters
-// so that a huge line does not flood it.
+// The text as a message can show it on one line: a backslash, a control
+// character and a byte that is not valid UTF-8 are written as escapes ("\\",
+// "\t", "\n", "\r", "\x01", "\xFF", "\u0085").
+std::string WidoczneZnaki(std::string_view tekst);
+
+// The first `najwiecej_znakow` characters of the text (all of a shorter one).
+std::string_view PierwszeZnaki(std::string_view tekst, size_t najwiecej_znakow);
+
+// A text read from a file, for a message: in single quotes with its invisible
+// characters escaped, cut after a few dozen characters so that a huge line
+// does not flood the message.
 std::string Cytat(std::string_view tekst);
+
+// A file name for a message: in single quotes with its invisible characters
+// escaped, never cut.
+std::string CytatNazwy(std::string_view nazwa_pliku);

@@ -4,7 +4,7 @@
 ZELVORA_PAKIETY=(
   g++ cmake ninja-build pkg-config locales
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpugixml-dev
+  libxml2-dev
   clang libclang-rt-14-dev
 )
 

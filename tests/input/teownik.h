@@ -1,9 +1,12 @@
 #pragma once
-// The worked T-section of the data files, shared by the tests that save it.
+// The T-section with two bars of 3,14 cm² that the tests of the data files
+// and of the tools save and load.
 
 #include "input/pliki_danych.h"
 
-// The worked T-section: kind 1, two bars of 3,14 cm².
+// Kind 1: flange 0,8 × 0,12 m, web 0,3 m, height 0,6 m, fck 30 MPa, the
+// I-section-only fields at the window's defaults, two bars of 3,14 cm² at
+// X = -0,1 and 0,1 m, Y = -0,25 m.
 inline void UstawTeownik(TDanePrzekroju& d) {
     d.rodzaj_belki = 1;
     d.fck = "30";

@@ -5,49 +5,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/plik.h"
 #include "input/pliki_danych.h"
-#include "tests/input/teownik.h"
+#include "tests/input/rekordy.h"
 #include "tests/wspolne/pliki_testowe.h"
-
-// Failures show the record field by field.
-void PrintTo(const TDanePrzekroju& d, std::ostream* os) {
-    *os << "{" << d.rodzaj_belki << " [" << d.fck << "|" << d.wsp << "|" << d.bd1 << "|" << d.h
-        << "|" << d.bs << "|" << d.t1 << "|" << d.bd2 << "|" << d.t2 << "|" << d.fyd << "|" << d.Es
-        << "] " << d.liczba_pretow;
-    for (const TDanePreta& p : d.prety) {
-        if (p != TDanePreta{}) *os << " (" << p.X << ";" << p.Y << ";" << p.pole << ")";
-    }
-    *os << "}";
-}
 
 namespace {
 
 namespace fs = std::filesystem;
-
-TDanePrzekroju Teownik() {
-    TDanePrzekroju d;
-    UstawTeownik(d);
-    return d;
-}
-
-// A record that a load overwrites: every text different from any file's, so
-// whatever the load leaves alone shows.
-TDanePrzekroju Stary() {
-    TDanePrzekroju d;
-    d.rodzaj_belki = 2;
-    d.fck = d.wsp = d.bd1 = d.h = d.bs = d.t1 = d.bd2 = d.t2 = d.fyd = d.Es = "stary";
-    d.liczba_pretow = 5;
-    for (int i = 0; i < 5; ++i) {
-        const std::string n = std::to_string(i + 1);
-        d.prety[i] = {"sx" + n, "sy" + n, "sp" + n};
-    }
-    return d;
-}
 
 void UstawTeksty(TDanePrzekroju& d, const std::string& tekst) {
     d.fck = d.wsp = d.bd1 = d.h = d.bs = d.t1 = d.bd2 = d.t2 = d.fyd = d.Es = tekst;
@@ -85,8 +55,8 @@ std::string Polacz(const std::vector<std::string>& wiersze, const std::string& k
     return wynik;
 }
 
-// The first 12 lines of the worked text file with another count, then the
-// lines of `pretow` bars.
+// The first 12 lines of the T-section's text file with another count, then
+// the lines of `pretow` bars.
 std::string TekstZLiczba(const std::string& liczba, int pretow) {
     std::vector<std::string> wiersze(tekst_teownika.begin(), tekst_teownika.begin() + 11);
     wiersze.push_back(liczba);
@@ -97,7 +67,8 @@ std::string TekstZLiczba(const std::string& liczba, int pretow) {
     return Polacz(wiersze);
 }
 
-// The worked XML file with another count and `pretow` bar elements.
+// The T-section's XML file on one line, with another count and `pretow` bar
+// elements.
 std::string XmlZLiczba(const std::string& liczba, int pretow) {
     std::string xml =
         "<dane_zelvora><rodzaj_belki>1</rodzaj_belki><fck>30</fck><wsp>1,4</wsp>"
@@ -116,7 +87,7 @@ std::string Zamien(std::string tekst, const std::string& co, const std::string& 
     return tekst.replace(tekst.find(co), co.size(), na);
 }
 
-// The ten value texts of the worked example, the kind and count left alone.
+// The ten value texts of the T-section, the kind and count left alone.
 void UstawTekstyTeownika(TDanePrzekroju& d) {
     const TDanePrzekroju t = Teownik();
     d.fck = t.fck, d.wsp = t.wsp, d.bd1 = t.bd1, d.h = t.h, d.bs = t.bs;
@@ -144,7 +115,7 @@ class PlikiDanych : public ::testing::Test {
     const std::string katalog = tmp.Katalog();
 };
 
-TEST_F(PlikiDanych, PrzykladTeownikaWObuFormach) {
+TEST_F(PlikiDanych, TeownikWObuFormach) {
     const struct {
         int filtr;
         const char* nazwa;
@@ -175,7 +146,12 @@ TEST_F(PlikiDanych, FormaWedlugFiltraNieNazwy) {
         WczytajDane(plik, filtr_tekst, d);
         FAIL() << "the load should have failed";
     } catch (const TBladDanych& e) {
-        EXPECT_EQ(std::string(e.what()), "File '" + plik + "', line 1: '<?xml' is not an integer.");
+        EXPECT_EQ(
+            e.Komunikat(),
+            (TKomunikat{"Plik '" + plik +
+                            "', wiersz 1: rodzaj przekroju '<?xml' nie jest liczbą "
+                            "całkowitą.",
+                        "File '" + plik + "', line 1: the shape kind '<?xml' is not an integer."}));
     }
     EXPECT_EQ(d, Stary());
 }
@@ -354,35 +330,67 @@ struct TPrzypadekBleduZapisu {
     const char* opis;
     int filtr;
     std::function<void(TDanePrzekroju&)> zmien;
-    const char* blad;  // the message after "Cannot save file '<name>'"
+    TKomunikat
+        blad;  // the message after "Nie można zapisać pliku '<name>'" / "Cannot save file '<name>'"
 };
 
 TEST_F(PlikiDanych, NieudanyZapisZostawiaPoprzedniPlik) {
     const TPrzypadekBleduZapisu przypadki[] = {
-        {"znak spoza Windows-1250", filtr_tekst, [](TDanePrzekroju& d) { d.fck = "año"; },
-         ": the field 'fck' holds the character 'ñ' (U+00F1), which the text form cannot store; "
-         "the XML form can."},
-        {"chinski znak w precie", filtr_tekst, [](TDanePrzekroju& d) { d.prety[1].Y = "1中"; },
-         ": the field 'Y' of bar 2 holds the character '中' (U+4E2D), which the text form cannot "
-         "store; the XML form can."},
-        {"koniec wiersza w tekscie", filtr_tekst,
+        {"znak spoza Windows-1250",
+         filtr_tekst,
+         [](TDanePrzekroju& d) { d.fck = "año"; },
+         {": pole 'fck' zawiera znak 'ñ' (U+00F1), którego nie da się zapisać w pliku tekstowym; "
+          "w pliku XML się da.",
+          ": the field 'fck' holds the character 'ñ' (U+00F1), which the text form cannot store; "
+          "the XML form can."}},
+        {"chinski znak w precie",
+         filtr_tekst,
+         [](TDanePrzekroju& d) { d.prety[1].Y = "1中"; },
+         {": pole 'Y' pręta 2 zawiera znak '中' (U+4E2D), którego nie da się zapisać w pliku "
+          "tekstowym; w pliku XML się da.",
+          ": the field 'Y' of bar 2 holds the character '中' (U+4E2D), which the text form cannot "
+          "store; the XML form can."}},
+        {"koniec wiersza w tekscie",
+         filtr_tekst,
          [](TDanePrzekroju& d) { d.prety[1].pole = "3,\n14"; },
-         ": the field 'pole' of bar 2 holds a line break, which the text form cannot store."},
-        {"sam CR w tekscie", filtr_tekst, [](TDanePrzekroju& d) { d.Es = "200\r"; },
-         ": the field 'Es' holds a line break, which the text form cannot store."},
-        {"znak sterujacy w XML", filtr_xml, [](TDanePrzekroju& d) { d.wsp = "1\x01"; },
-         ": the field 'wsp' holds the character U+0001, which XML cannot store."},
-        {"znak NUL w XML", filtr_xml,
+         {": pole 'pole' pręta 2 zawiera koniec wiersza, którego nie da się zapisać w pliku "
+          "tekstowym.",
+          ": the field 'pole' of bar 2 holds a line break, which the text form cannot store."}},
+        {"sam CR w tekscie",
+         filtr_tekst,
+         [](TDanePrzekroju& d) { d.Es = "200\r"; },
+         {": pole 'Es' zawiera koniec wiersza, którego nie da się zapisać w pliku tekstowym.",
+          ": the field 'Es' holds a line break, which the text form cannot store."}},
+        {"znak sterujacy w XML",
+         filtr_xml,
+         [](TDanePrzekroju& d) { d.wsp = "1\x01"; },
+         {": pole 'wsp' zawiera znak U+0001, którego nie da się zapisać w XML.",
+          ": the field 'wsp' holds the character U+0001, which XML cannot store."}},
+        {"znak NUL w XML",
+         filtr_xml,
          [](TDanePrzekroju& d) { d.prety[0].X = std::string("a\0b", 3); },
-         ": the field 'X' of bar 1 holds the character U+0000, which XML cannot store."},
-        {"zly UTF-8 w tekscie", filtr_tekst, [](TDanePrzekroju& d) { d.h = "\xC4"; },
-         ": the field 'h' holds text that is not valid UTF-8."},
-        {"zly UTF-8 w XML", filtr_xml, [](TDanePrzekroju& d) { d.h = "\xED\xA0\x80"; },
-         ": the field 'h' holds text that is not valid UTF-8."},
-        {"za duzo pretow", filtr_tekst, [](TDanePrzekroju& d) { d.liczba_pretow = 51; },
-         ": the number of bars 51 is outside 0 to 50."},
-        {"ujemna liczba pretow", filtr_xml, [](TDanePrzekroju& d) { d.liczba_pretow = -1; },
-         ": the number of bars -1 is outside 0 to 50."},
+         {": pole 'X' pręta 1 zawiera znak U+0000, którego nie da się zapisać w XML.",
+          ": the field 'X' of bar 1 holds the character U+0000, which XML cannot store."}},
+        {"zly UTF-8 w tekscie",
+         filtr_tekst,
+         [](TDanePrzekroju& d) { d.h = "\xC4"; },
+         {": pole 'h' zawiera tekst, który nie jest poprawnym UTF-8.",
+          ": the field 'h' holds text that is not valid UTF-8."}},
+        {"zly UTF-8 w XML",
+         filtr_xml,
+         [](TDanePrzekroju& d) { d.h = "\xED\xA0\x80"; },
+         {": pole 'h' zawiera tekst, który nie jest poprawnym UTF-8.",
+          ": the field 'h' holds text that is not valid UTF-8."}},
+        {"za duzo pretow",
+         filtr_tekst,
+         [](TDanePrzekroju& d) { d.liczba_pretow = 51; },
+         {": liczba prętów 51 jest poza zakresem od 0 do 50.",
+          ": the number of bars 51 is outside 0 to 50."}},
+        {"ujemna liczba pretow",
+         filtr_xml,
+         [](TDanePrzekroju& d) { d.liczba_pretow = -1; },
+         {": liczba prętów -1 jest poza zakresem od 0 do 50.",
+          ": the number of bars -1 is outside 0 to 50."}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -395,7 +403,9 @@ TEST_F(PlikiDanych, NieudanyZapisZostawiaPoprzedniPlik) {
             ZapiszDane(plik, p.filtr, d);
             FAIL() << "the save should have failed";
         } catch (const TBladDanych& e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot save file '" + plik + "'" + p.blad);
+            EXPECT_EQ(e.Komunikat(),
+                      (TKomunikat{"Nie można zapisać pliku '" + plik + "'" + p.blad.pl,
+                                  "Cannot save file '" + plik + "'" + p.blad.en}));
         }
         EXPECT_EQ(WczytajPlik(plik), poprzedni);
         EXPECT_EQ(PlikiWKatalogu(), std::vector<std::string>{"dane"});
@@ -405,18 +415,22 @@ TEST_F(PlikiDanych, NieudanyZapisZostawiaPoprzedniPlik) {
 // ---------------------------------------------------------------------------
 // Reading files written by hand or by other programs. The record starts as
 // Stary(); the case says what the load changes and, for a failing load, the
-// message after "File '<name>'". Fields read before a failure keep their new
-// texts.
+// message after "Plik '<name>'" / "File '<name>'". Fields read before a
+// failure keep their new texts.
 
 struct TPrzypadekOdczytu {
     const char* opis;
     int filtr;
     std::string zawartosc;
-    const char* blad;  // nullptr when the load succeeds
+    std::optional<TKomunikat> blad;  // none when the load succeeds
     std::function<void(TDanePrzekroju&)> zmiany;
 };
 
 const auto bez_zmian = [](TDanePrzekroju&) {};
+
+std::optional<TKomunikat> Blad(const std::string& pl, const std::string& en) {
+    return TKomunikat{pl, en};
+}
 
 std::vector<TPrzypadekOdczytu> PrzypadkiOdczytu() {
     std::vector<std::string> z_cr_w_wierszu = tekst_teownika;
@@ -434,41 +448,57 @@ std::vector<TPrzypadekOdczytu> PrzypadkiOdczytu() {
 
     return {
         // Text form.
-        {"konce wierszy LF i samotny CR", filtr_tekst, Polacz(z_cr_w_wierszu, "\n"), nullptr,
+        {"konce wierszy LF i samotny CR", filtr_tekst, Polacz(z_cr_w_wierszu, "\n"), std::nullopt,
          UstawTeownik},
         {"brak konca ostatniego wiersza", filtr_tekst,
-         Polacz(tekst_teownika).substr(0, Polacz(tekst_teownika).size() - 2), nullptr,
+         Polacz(tekst_teownika).substr(0, Polacz(tekst_teownika).size() - 2), std::nullopt,
          UstawTeownik},
-        {"rodzaj z dopiskiem", filtr_tekst, Polacz(z_dopiskiem), nullptr, UstawTeownik},
+        {"rodzaj z dopiskiem", filtr_tekst, Polacz(z_dopiskiem), std::nullopt, UstawTeownik},
         {"rodzaj po pustych wierszach", filtr_tekst,
-         "\r\n \t\r\n  2 x\r\n" + TekstZLiczba("0", 0).substr(3), nullptr,
+         "\r\n \t\r\n  2 x\r\n" + TekstZLiczba("0", 0).substr(3), std::nullopt,
          [](TDanePrzekroju& d) {
              UstawTekstyTeownika(d);
              d.rodzaj_belki = 2;
              d.liczba_pretow = 0;
          }},
-        {"rodzaj dluzszy niz 32 znaki", filtr_tekst, Polacz(dlugi_rodzaj), nullptr,
+        {"rodzaj dluzszy niz 32 znaki", filtr_tekst, Polacz(dlugi_rodzaj), std::nullopt,
          [](TDanePrzekroju& d) {
              UstawTeownik(d);
              d.rodzaj_belki = 0;
          }},
-        {"rodzaj nie jest liczba", filtr_tekst, "x1\r\n30\r\n", ", line 1: 'x1' is not an integer.",
+        {"rodzaj nie jest liczba", filtr_tekst, "x1\r\n30\r\n",
+         Blad(", wiersz 1: rodzaj przekroju 'x1' nie jest liczbą całkowitą.",
+              ", line 1: the shape kind 'x1' is not an integer."),
          bez_zmian},
         {"rodzaj poza zakresem", filtr_tekst, "99999999999\r\n",
-         ", line 1: the shape kind 99999999999 is out of range.", bez_zmian},
-        {"pusty plik", filtr_tekst, "", ", line 12: an empty text is not an integer.",
+         Blad(", wiersz 1: rodzaj przekroju 99999999999 jest poza zakresem.",
+              ", line 1: the shape kind 99999999999 is out of range."),
+         bez_zmian},
+        // Read as Windows-1250 the mark would be three letters glued to the kind.
+        {"znacznik UTF-8 na poczatku", filtr_tekst, "\xEF\xBB\xBF" + Polacz(tekst_teownika),
+         Blad(
+             ", wiersz 1: plik wygląda na tekst UTF-8 ze znacznikiem kolejności bajtów (BOM), a "
+             "plik danych przekroju w postaci tekstowej to tekst Windows-1250 bez takiego "
+             "znacznika.",
+             ", line 1: the file looks like UTF-8 text with a byte-order mark (BOM), but a section "
+             "data file in text form is Windows-1250 text without one."),
+         bez_zmian},
+        {"pusty plik", filtr_tekst, "",
+         Blad(", wiersz 12: liczba prętów to pusty tekst, a nie liczba całkowita.",
+              ", line 12: the number of bars is an empty text, not an integer."),
          [](TDanePrzekroju& d) {
              d.rodzaj_belki = 0;
              UstawTeksty(d, "");
          }},
-        {"liczba pretow ujemna", filtr_tekst, TekstZLiczba("-3", 2), nullptr,
+        {"liczba pretow ujemna", filtr_tekst, TekstZLiczba("-3", 2), std::nullopt,
          [](TDanePrzekroju& d) {
              UstawTekstyTeownika(d);
              d.rodzaj_belki = 1;
              d.liczba_pretow = 0;
          }},
         {"liczba pretow 60", filtr_tekst, TekstZLiczba("60", 60),
-         ", line 12: the number of bars 60 is more than 50.",
+         Blad(", wiersz 12: liczba prętów 60 jest większa niż 50.",
+              ", line 12: the number of bars 60 is more than 50."),
          [](TDanePrzekroju& d) {
              UstawTekstyTeownika(d);
              d.rodzaj_belki = 1;
@@ -476,18 +506,29 @@ std::vector<TPrzypadekOdczytu> PrzypadkiOdczytu() {
              UstawPrety(d, 50);
          }},
         {"liczba pretow poza 16 bitami", filtr_tekst, TekstZLiczba("40000", 0),
-         ", line 12: the number of bars 40000 is outside -32768 to 32767.",
+         Blad(", wiersz 12: liczba prętów 40000 jest poza zakresem od -32768 do 32767.",
+              ", line 12: the number of bars 40000 is outside -32768 to 32767."),
          [](TDanePrzekroju& d) {
              UstawTekstyTeownika(d);
              d.rodzaj_belki = 1;
          }},
         {"liczba pretow nie jest liczba", filtr_tekst, TekstZLiczba("4a", 0),
-         ", line 12: '4a' is not an integer.",
+         Blad(", wiersz 12: liczba prętów '4a' nie jest liczbą całkowitą.",
+              ", line 12: the number of bars '4a' is not an integer."),
          [](TDanePrzekroju& d) {
              UstawTekstyTeownika(d);
              d.rodzaj_belki = 1;
          }},
-        {"brak wierszy pretow", filtr_tekst, TekstZLiczba("2", 1), nullptr,
+        // Control characters in a quoted text are shown as escapes: the
+        // message stays on one line.
+        {"znaki sterujace w cytacie", filtr_tekst, TekstZLiczba("4\t\x01\\a\x7F", 0),
+         Blad(", wiersz 12: liczba prętów '4\\t\\x01\\\\a\\x7F' nie jest liczbą całkowitą.",
+              ", line 12: the number of bars '4\\t\\x01\\\\a\\x7F' is not an integer."),
+         [](TDanePrzekroju& d) {
+             UstawTekstyTeownika(d);
+             d.rodzaj_belki = 1;
+         }},
+        {"brak wierszy pretow", filtr_tekst, TekstZLiczba("2", 1), std::nullopt,
          [](TDanePrzekroju& d) {
              UstawTekstyTeownika(d);
              d.rodzaj_belki = 1;
@@ -495,7 +536,7 @@ std::vector<TPrzypadekOdczytu> PrzypadkiOdczytu() {
              UstawPrety(d, 1);
              d.prety[1] = {"", "", ""};
          }},
-        {"polskie litery Windows-1250", filtr_tekst, Polacz(polskie), nullptr,
+        {"polskie litery Windows-1250", filtr_tekst, Polacz(polskie), std::nullopt,
          [](TDanePrzekroju& d) {
              UstawTeownik(d);
              d.fck = "ąćęłńóśźż";
@@ -503,7 +544,7 @@ std::vector<TPrzypadekOdczytu> PrzypadkiOdczytu() {
              d.bd1 = "a\uFFFDb\uFFFD";
          }},
 
-        // XML form.
+        // XML form. Files that are not well-formed XML: test_plik_xml.cpp.
         {"elementy w innej kolejnosci", filtr_xml,
          "<?xml version='1.0'?>\n<!-- inny program -->\n<dane_zelvora>\n"
          "<pret_nr_2 pole='3,14' Y='-0,25' X='0,1'></pret_nr_2><Es>200</Es><fyd>435</fyd>"
@@ -511,18 +552,20 @@ std::vector<TPrzypadekOdczytu> PrzypadkiOdczytu() {
          "<wsp>1,4</wsp><fck>30</fck><FCK>9</FCK><fck>99</fck><inny/>"
          "<liczba_pretow>\n  2\n</liczba_pretow><rodzaj_belki> 1 </rodzaj_belki>"
          "<pret_nr_1 X='-0,1' Y='-0,25' pole='3,14' extra=''/></dane_zelvora>\n",
-         nullptr, UstawTeownik},
+         std::nullopt, UstawTeownik},
         {"tresc tekstowa elementu", filtr_xml,
          Zamien(XmlZLiczba("0", 0), "<fck>30",
                 "<fck>3<![CDATA[0<]]><!-- x --><b>,<i>5</i></b>&#9;"),
-         nullptr,
+         std::nullopt,
          [](TDanePrzekroju& d) {
              UstawTekstyTeownika(d);
              d.fck = "30<,5\t";
              d.rodzaj_belki = 1;
              d.liczba_pretow = 0;
          }},
-        {"brak pret_nr_2", filtr_xml, XmlZLiczba("2", 1), ": the element 'pret_nr_2' is missing.",
+        {"brak pret_nr_2", filtr_xml, XmlZLiczba("2", 1),
+         Blad(", wiersz 1: element 'dane_zelvora' nie zawiera elementu 'pret_nr_2' (pręt 2).",
+              ", line 1: the element 'dane_zelvora' has no child element 'pret_nr_2' (bar 2)."),
          [](TDanePrzekroju& d) {
              UstawTekstyTeownika(d);
              d.rodzaj_belki = 1;
@@ -531,9 +574,10 @@ std::vector<TPrzypadekOdczytu> PrzypadkiOdczytu() {
          }},
         {"pret bez pola", filtr_xml,
          "<dane_zelvora><rodzaj_belki>0</rodzaj_belki><fck/><wsp/><bd1/><h/><bs/><t1/><bd2/>"
-         "<t2/><fyd/><Es/><liczba_pretow>1</liczba_pretow>"
+         "<t2/><fyd/><Es/><liczba_pretow>1</liczba_pretow>\n"
          "<pret_nr_1 Y=\"b\" X=\"a\" Pole=\"c\"/></dane_zelvora>",
-         ": the element 'pret_nr_1' has no attribute 'pole'.",
+         Blad(", wiersz 2, element 'pret_nr_1': pręt 1 nie ma atrybutu 'pole'.",
+              ", line 2, element 'pret_nr_1': bar 1 has no attribute 'pole'."),
          [](TDanePrzekroju& d) {
              d.rodzaj_belki = 0;
              UstawTeksty(d, "");
@@ -542,40 +586,44 @@ std::vector<TPrzypadekOdczytu> PrzypadkiOdczytu() {
              d.prety[0].Y = "b";
          }},
         {"liczba pretow 60 w XML", filtr_xml, XmlZLiczba("60", 60),
-         ", element 'liczba_pretow': the number of bars 60 is more than 50.",
+         Blad(", wiersz 1, element 'liczba_pretow': liczba prętów 60 jest większa niż 50.",
+              ", line 1, element 'liczba_pretow': the number of bars 60 is more than 50."),
          [](TDanePrzekroju& d) {
              UstawTekstyTeownika(d);
              d.rodzaj_belki = 1;
              d.liczba_pretow = 50;
              UstawPrety(d, 50);
          }},
-        {"liczba pretow ujemna w XML", filtr_xml, XmlZLiczba("-32768", 1), nullptr,
+        {"liczba pretow ujemna w XML", filtr_xml, XmlZLiczba("-32768", 1), std::nullopt,
          [](TDanePrzekroju& d) {
              UstawTekstyTeownika(d);
              d.rodzaj_belki = 1;
              d.liczba_pretow = 0;
          }},
         {"brak fck", filtr_xml, "<dane_zelvora><rodzaj_belki>2</rodzaj_belki></dane_zelvora>",
-         ": the element 'fck' is missing.", [](TDanePrzekroju& d) { d.rodzaj_belki = 2; }},
+         Blad(", wiersz 1: element 'dane_zelvora' nie zawiera elementu 'fck'.",
+              ", line 1: the element 'dane_zelvora' has no child element 'fck'."),
+         [](TDanePrzekroju& d) { d.rodzaj_belki = 2; }},
         {"rodzaj nie jest liczba w XML", filtr_xml,
-         "<dane_zelvora><rodzaj_belki>1,0</rodzaj_belki><fck>1</fck></dane_zelvora>",
-         ", element 'rodzaj_belki': '1,0' is not an integer.", bez_zmian},
+         "<dane_zelvora>\n\n<rodzaj_belki>1,0</rodzaj_belki><fck>1</fck></dane_zelvora>",
+         Blad(", wiersz 3, element 'rodzaj_belki': rodzaj przekroju '1,0' nie jest liczbą "
+              "całkowitą.",
+              ", line 3, element 'rodzaj_belki': the shape kind '1,0' is not an integer."),
+         bez_zmian},
         {"brak rodzaju", filtr_xml, "<dane_zelvora><fck>1</fck></dane_zelvora>",
-         ": the element 'rodzaj_belki' is missing.", bez_zmian},
+         Blad(", wiersz 1: element 'dane_zelvora' nie zawiera elementu 'rodzaj_belki'.",
+              ", line 1: the element 'dane_zelvora' has no child element 'rodzaj_belki'."),
+         bez_zmian},
         {"rodzaj zagniezdzony nie liczy sie", filtr_xml,
          "<dane_zelvora><x><rodzaj_belki>1</rodzaj_belki></x></dane_zelvora>",
-         ": the element 'rodzaj_belki' is missing.", bez_zmian},
-        {"brak korzenia", filtr_xml, "<Dane_zelvora><rodzaj_belki>1</rodzaj_belki></Dane_zelvora>",
-         ": the root element 'dane_zelvora' is missing.", bez_zmian},
-        {"niepoprawny XML", filtr_xml, "<dane_zelvora><rodzaj_belki>1</dane_zelvora>",
-         " is not well-formed XML: Start-end tags mismatch at offset 31.", bez_zmian},
-        {"pusty plik XML", filtr_xml, "",
-         " is not well-formed XML: No document element found at offset 0.", bez_zmian},
-        {"zly UTF-8 w XML", filtr_xml, Zamien(XmlZLiczba("0", 0), "<h>0,6", "<h>0,\xFF"),
-         " is not well-formed XML: text that is not valid UTF-8 at offset 88.", bez_zmian},
-        {"DOCTYPE z encja", filtr_xml,
-         "<!DOCTYPE dane_zelvora [<!ENTITY x \"1\">]>" + Zamien(XmlZLiczba("0", 0), ">1<", ">&x;<"),
-         ": a DOCTYPE declaration is not allowed in a section data file.", bez_zmian},
+         Blad(", wiersz 1: element 'dane_zelvora' nie zawiera elementu 'rodzaj_belki'.",
+              ", line 1: the element 'dane_zelvora' has no child element 'rodzaj_belki'."),
+         bez_zmian},
+        {"brak korzenia", filtr_xml,
+         "<?xml version=\"1.0\"?>\n<Dane_zelvora><rodzaj_belki>1</rodzaj_belki></Dane_zelvora>",
+         Blad(", wiersz 2: elementem głównym jest 'Dane_zelvora', a nie 'dane_zelvora'.",
+              ", line 2: the root element is 'Dane_zelvora', not 'dane_zelvora'."),
+         bez_zmian},
     };
 }
 
@@ -587,17 +635,30 @@ TEST_F(PlikiDanych, Odczyt) {
         TDanePrzekroju d = Stary();
         try {
             WczytajDane(plik, p.filtr, d);
-            EXPECT_EQ(p.blad, nullptr) << "the load should have failed";
+            EXPECT_FALSE(p.blad) << "the load should have failed";
         } catch (const TBladDanych& e) {
-            if (p.blad == nullptr) {
+            if (!p.blad) {
                 ADD_FAILURE() << e.what();
             } else {
-                EXPECT_EQ(std::string(e.what()), "File '" + plik + "'" + p.blad);
+                EXPECT_EQ(e.Komunikat(), (TKomunikat{"Plik '" + plik + "'" + p.blad->pl,
+                                                     "File '" + plik + "'" + p.blad->en}));
             }
         }
         TDanePrzekroju oczekiwane = Stary();
         p.zmiany(oczekiwane);
         EXPECT_EQ(d, oczekiwane);
+    }
+}
+
+// A file name is shown with its control characters escaped too.
+TEST(NazwaPlikuWKomunikacie, ZnakiSterujaceWidoczne) {
+    TDanePrzekroju d;
+    try {
+        WczytajTekstZBajtow("x\r\n", "dane\n\t\\1.txt", d);
+        FAIL() << "the load should have failed";
+    } catch (const TBladDanych& e) {
+        EXPECT_EQ(e.Komunikat().en,
+                  "File 'dane\\n\\t\\\\1.txt', line 1: the shape kind 'x' is not an integer.");
     }
 }
 
