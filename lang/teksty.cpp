@@ -70,6 +70,9 @@ const char* const teksty[2 * liczba_pozycji] = {
     "by domknąć krzywą na osi N.",
     "Vertical cut in the direction %1°: the ray does not cross the surface at enough levels "
     "to close the curve on the N axis.",
+    // %1: the file name, quoted
+    "Obraz %1 nie może zostać zapisany: znane są formaty .png, .bmp, .jpg i .jpeg.",
+    "The picture %1 cannot be saved: the known formats are .png, .bmp, .jpg and .jpeg.",
 };
 // clang-format on
 

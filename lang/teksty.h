@@ -64,6 +64,7 @@ enum TPozycja : int32_t {
     granice_sily_ciecia,
     ciecie_za_duzo_przeciec,
     ciecie_bez_konca_galezi,
+    nieznany_format_obrazu,
 
     liczba_pozycji
 };
