@@ -1,12 +1,14 @@
 #pragma once
 // Sections the engine tests compute with, given as the data window's texts.
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/model.h"
 #include "engine/przekazanie.h"
+#include "engine/ramka.h"
 
 struct TPretTekst {
     std::string X, Y, pole;
@@ -33,4 +35,13 @@ inline TPolaPrzekroju CzteryPrety() {
 inline void Przekaz(const TPolaPrzekroju& pola) {
     TPowod powod;
     if (!TGlobal::PrzekazDane(pola, &powod)) throw std::runtime_error("refused: " + powod.en);
+}
+
+// One meridian of the current section, created, prepared and computed.
+template <class TRodzaj = TRamka>
+std::unique_ptr<TRamka> Meridian(int32_t kat) {
+    auto r = std::make_unique<TRodzaj>(kat);
+    r->Przygotuj();
+    r->Oblicz();
+    return r;
 }

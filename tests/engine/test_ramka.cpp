@@ -9,16 +9,9 @@
 
 namespace {
 
-std::unique_ptr<TRamka> Ramka(int kat) {
-    auto r = std::make_unique<TRamka>(kat);
-    r->Przygotuj();
-    r->Oblicz();
-    return r;
-}
-
 TEST(Ramka, CzteryPretyMeridian0) {
     Przekaz(CzteryPrety());
-    const auto r = Ramka(0);
+    const auto r = Meridian(0);
     EXPECT_FLOAT_EQ(r->d, 0.6f);
     ASSERT_EQ(r->punkty.size(), 501u);
     // Every bar yields at -fyd and no cell is compressed.
@@ -37,7 +30,7 @@ TEST(Ramka, CzteryPretyMeridian0) {
 
 TEST(Ramka, CzteryPretyMeridian90) {
     Przekaz(CzteryPrety());
-    const auto r = Ramka(90);
+    const auto r = Meridian(90);
     EXPECT_FLOAT_EQ(r->d, 0.4f);
     // At ksi = 0,01 the neutral axis runs through the centres of the first column.
     EXPECT_NEAR(r->punkty[0].N, -546.36f, 0.005);
@@ -72,7 +65,7 @@ TEST(Ramka, BezPretowPunkt0Zerowy) {
     for (int32_t rodzaj : {prostokat, teownik, dwuteownik}) {
         Przekaz(PolaPrzekroju(rodzaj));
         for (int kat : {0, 90, 200}) {
-            const auto r = Ramka(kat);
+            const auto r = Meridian(kat);
             EXPECT_EQ(r->punkty[0].N, 0.0f) << rodzaj << " " << kat;
             EXPECT_EQ(r->punkty[0].Mx, 0.0f) << rodzaj << " " << kat;
             EXPECT_EQ(r->punkty[0].My, 0.0f) << rodzaj << " " << kat;
@@ -91,7 +84,7 @@ TEST(Ramka, Punkt0WszystkiePretyRozciagane) {
     const double Mx = -435.0 * 1000 * (-0.17 * 2 + 0.05 * 1.13 + 0 + 0.08 * 3.14) / 10000;
     const double My = -435.0 * 1000 * (0.27 * 2 + 0.1 * 1.13 - 0.25 * 4.91 - 0.27 * 3.14) / 10000;
     for (int kat : {0, 37, 90, 181, 300}) {
-        const TPunkt p = Ramka(kat)->punkty[0];
+        const TPunkt p = Meridian(kat)->punkty[0];
         EXPECT_NEAR(p.N, sila, 0.01) << kat;
         EXPECT_NEAR(p.Mx, Mx, 0.01) << kat;
         EXPECT_NEAR(p.My, My, 0.01) << kat;
@@ -102,7 +95,7 @@ TEST(Ramka, Punkt0WszystkiePretyRozciagane) {
 TEST(Ramka, SymetriaPrzekroju) {
     Przekaz(CzteryPrety());
     for (auto [kat, lustro] : {std::pair{0, 180}, std::pair{90, 270}, std::pair{30, 210}}) {
-        const auto a = Ramka(kat), b = Ramka(lustro);
+        const auto a = Meridian(kat), b = Meridian(lustro);
         for (int i = 0; i < 501; ++i) {
             const TPunkt &p = a->punkty[i], &q = b->punkty[i];
             const double tol = 1e-4 * (1 + std::fabs(p.N));
@@ -119,12 +112,12 @@ TEST(Ramka, PrzesuniecieOsi) {
         PolaPrzekroju(teownik, {{"-0,05", "-0,25", "3,14"}, {"0,05", "-0,25", "3,14"}});
     pola.fck = "60";
     Przekaz(pola);
-    const auto srodek_wysokosci = Ramka(33);
+    const auto srodek_wysokosci = Meridian(33);
     pola.srodek_ciezkosci = true;
     Przekaz(pola);
     const float y_sc = TGlobal::y_sc;
     ASSERT_GT(y_sc, 0.03f);
-    const auto srodek_ciezkosci = Ramka(33);
+    const auto srodek_ciezkosci = Meridian(33);
     for (int i = 0; i < 501; ++i) {
         const TPunkt &p = srodek_wysokosci->punkty[i], &q = srodek_ciezkosci->punkty[i];
         EXPECT_EQ(p.N, q.N) << i;
@@ -152,7 +145,7 @@ TEST(Ramka, ParabolaBetonuLiczonaRecznie) {
         pola.podzX = "1";
         pola.podzY = "1";
         Przekaz(pola);
-        const TPunkt punkt = Ramka(0)->punkty[75];
+        const TPunkt punkt = Meridian(0)->punkty[75];
         EXPECT_NEAR(punkt.N, p.N, 2e-6 * p.N) << "fck " << p.fck;
         EXPECT_EQ(punkt.Mx, 0.0f) << "fck " << p.fck;
         EXPECT_EQ(punkt.My, 0.0f) << "fck " << p.fck;
@@ -188,7 +181,7 @@ TEST(Ramka, Meridian0PrzekrojuSymetrycznego) {
     };
     for (const auto& p : przypadki) {
         Przekaz(p.pola);
-        const auto r = Ramka(0);
+        const auto r = Meridian(0);
         for (int i = 0; i < 501; ++i) {
             const TPunkt& q = r->punkty[i];
             EXPECT_NEAR(q.Mx, 0.0f, 1e-6 * (1 + std::fabs(q.N))) << p.opis << ", point " << i;

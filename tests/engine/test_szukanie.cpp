@@ -44,12 +44,6 @@ TEST(Szukanie, IndeksIMomenty) {
 
 TEST(Szukanie, CzteryPrety) {
     Przekaz(CzteryPrety());
-    auto ramka = [](int kat) {
-        auto r = std::make_unique<TRamka>(kat);
-        r->Przygotuj();
-        r->Oblicz();
-        return r;
-    };
     struct Przypadek {
         int kat;
         float N, Mx, My;
@@ -59,7 +53,7 @@ TEST(Szukanie, CzteryPrety) {
         {90, 0.0f, -101.6f, 0.0f},
     };
     for (const auto& p : przypadki) {
-        auto r = ramka(p.kat);
+        auto r = Meridian(p.kat);
         ZnajdzIndeks(*r, p.N);
         InterpolujMomenty(*r, p.N);
         EXPECT_NEAR(r->Mx_N, p.Mx, 0.05) << p.kat << " at " << p.N;
@@ -67,7 +61,7 @@ TEST(Szukanie, CzteryPrety) {
     }
     // Beyond the tension the section can carry every meridian answers with point 0.
     for (int kat = 0; kat < 360; kat += 15) {
-        auto r = ramka(kat);
+        auto r = Meridian(kat);
         ZnajdzIndeks(*r, -600.0f);
         InterpolujMomenty(*r, -600.0f);
         EXPECT_EQ(r->indeks, 0);
