@@ -3,6 +3,7 @@
 // carries one. Core code throws TBlad (or a type derived from it); whoever
 // shows the error picks the text of the current language.
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -32,9 +33,19 @@ class TBlad : public std::runtime_error {
     TKomunikat komunikat_;
 };
 
-// The text of any exception in the given language: both texts for TBlad,
-// what() for anything else.
+// A broken promise between parts of the program rather than bad input. It
+// should never be seen; if it is, it still reads as a message.
+class TBladWewnetrzny : public TBlad {
+  public:
+    using TBlad::TBlad;
+};
+
+// The text of any exception in the given language: both texts for TBlad and
+// for running out of memory, what() for anything else.
 inline std::string TekstBledu(const std::exception& e, int jezyk) {
     if (const auto* b = dynamic_cast<const TBlad*>(&e)) return b->Tekst(jezyk);
+    if (dynamic_cast<const std::bad_alloc*>(&e)) {
+        return TKomunikat{"Za mało pamięci.", "Out of memory."}.Tekst(jezyk);
+    }
     return e.what();
 }

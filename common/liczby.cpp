@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/cytat.h"
+
 // The thresholds below and the exact underflow rounding assume the x86-64
 // 80-bit extended long double.
 static_assert(std::numeric_limits<long double>::digits == 64 &&
@@ -27,11 +29,10 @@ bool JestCyfra(char znak) {
     return znak >= '0' && znak <= '9';
 }
 
+// The text as a message shows it: control characters as codes, a long text
+// cut short.
 std::string Cytat(std::string_view tekst) {
-    std::string wynik = "'";
-    wynik.append(tekst);
-    wynik += '\'';
-    return wynik;
+    return Zacytuj(tekst, krotki_cytat);
 }
 
 // ---------------------------------------------------------------------------
@@ -309,11 +310,13 @@ long double TekstNaRzeczywista(std::string_view tekst) {
         case TStan::kLiczba:
             return odczyt.wartosc;
         case TStan::kPozaZakresem:
-            throw TBladKonwersji(Cytat(tekst) + " is out of the number range");
+            throw TBladKonwersji(TKomunikat{Cytat(tekst) + " jest poza zakresem liczb.",
+                                            Cytat(tekst) + " is out of the number range."});
         case TStan::kNieLiczba:
             break;
     }
-    throw TBladKonwersji(Cytat(tekst) + " is not a valid number");
+    throw TBladKonwersji(TKomunikat{Cytat(tekst) + " nie jest poprawną liczbą.",
+                                    Cytat(tekst) + " is not a valid number."});
 }
 
 long double TekstNaRzeczywista(std::string_view tekst, long double domyslna) {
@@ -327,11 +330,13 @@ int32_t TekstNaCalkowita(std::string_view tekst) {
         case TStan::kLiczba:
             return odczyt.wartosc;
         case TStan::kPozaZakresem:
-            throw TBladKonwersji(Cytat(tekst) + " is out of the integer range");
+            throw TBladKonwersji(TKomunikat{Cytat(tekst) + " jest poza zakresem liczb całkowitych.",
+                                            Cytat(tekst) + " is out of the integer range."});
         case TStan::kNieLiczba:
             break;
     }
-    throw TBladKonwersji(Cytat(tekst) + " is not a valid integer");
+    throw TBladKonwersji(TKomunikat{Cytat(tekst) + " nie jest poprawną liczbą całkowitą.",
+                                    Cytat(tekst) + " is not a valid integer."});
 }
 
 int32_t TekstNaCalkowita(std::string_view tekst, int32_t domyslna) {

@@ -10,7 +10,8 @@
 
 #include "common/komunikat.h"
 
-// A text that should have been a number and is not. what() quotes the text.
+// A text that should have been a number and is not. The message quotes the
+// text as messages show it (Zacytuj), cut after krotki_cytat characters.
 class TBladKonwersji : public TBlad {
   public:
     explicit TBladKonwersji(TKomunikat komunikat) : TBlad(std::move(komunikat)) {}

@@ -1,18 +1,48 @@
 #include "common/plik.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
-#include <vector>
+#include <optional>
+
+#include "common/cytat.h"
 
 namespace {
 
-std::string Blad(const char* czynnosc, const std::string& nazwa, int kod) {
-    return std::string(czynnosc) + " '" + nazwa + "': " + std::strerror(kod);
+// ---------------------------------------------------------------------------
+// Messages.
+
+TKomunikat BladZapisu(const std::string& nazwa, const std::string& sciezka, int kod) {
+    const TKomunikat opis = OpisBleduSystemu(kod);
+    std::string plik = Zacytuj(nazwa);
+    std::string pl = plik, en = plik;
+    if (!sciezka.empty() && sciezka != nazwa) {
+        pl += " (dowiązanie do " + Zacytuj(sciezka) + ")";
+        en += " (a link to " + Zacytuj(sciezka) + ")";
+    }
+    return {"Nie można zapisać pliku " + pl + ": " + opis.pl + ".",
+            "Cannot write file " + en + ": " + opis.en + "."};
 }
+
+[[noreturn]] void ZglosZapis(const std::string& nazwa, const std::string& sciezka, int kod) {
+    throw TBladPliku(BladZapisu(nazwa, sciezka, kod));
+}
+
+[[noreturn]] void ZglosOdczyt(const std::string& nazwa, int kod) {
+    const TKomunikat opis = OpisBleduSystemu(kod);
+    const std::string plik = Zacytuj(nazwa);
+    throw TBladPliku(TKomunikat{"Nie można wczytać pliku " + plik + ": " + opis.pl + ".",
+                                "Cannot read file " + plik + ": " + opis.en + "."});
+}
+
+// ---------------------------------------------------------------------------
+// Names.
 
 std::string Katalog(const std::string& nazwa) {
     const size_t ukosnik = nazwa.rfind('/');
@@ -20,56 +50,298 @@ std::string Katalog(const std::string& nazwa) {
     return ukosnik == 0 ? "/" : nazwa.substr(0, ukosnik);
 }
 
-std::string NazwaBezKatalogu(const std::string& nazwa) {
-    const size_t ukosnik = nazwa.rfind('/');
-    return ukosnik == std::string::npos ? nazwa : nazwa.substr(ukosnik + 1);
+// The name a chain of symbolic links ends at, whether or not a file of that
+// name exists yet; the name itself when it is not a link.
+std::string KoniecDowiazan(const std::string& nazwa) {
+    constexpr int najwiecej_dowiazan = 40;  // as the system itself follows
+    std::string sciezka = nazwa;
+    for (int i = 0; i < najwiecej_dowiazan; ++i) {
+        struct stat st;
+        if (::lstat(sciezka.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return sciezka;
+        std::string cel(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(sciezka.c_str(), cel.data(), cel.size());
+        if (n < 0) ZglosZapis(nazwa, "", errno);
+        if (static_cast<size_t>(n) >= cel.size()) ZglosZapis(nazwa, "", ENAMETOOLONG);
+        cel.resize(static_cast<size_t>(n));
+        sciezka = !cel.empty() && cel.front() == '/' ? cel : Katalog(sciezka) + "/" + cel;
+    }
+    ZglosZapis(nazwa, "", ELOOP);
 }
 
-// Permissions for the new file: those of the file it replaces, otherwise what
-// a newly created file would get.
-mode_t Uprawnienia(const std::string& nazwa) {
+// ---------------------------------------------------------------------------
+// What a name stands for.
+
+enum class TRodzajCelu {
+    nowy,      // nothing there yet
+    zwykly,    // a regular file
+    strumien,  // this process's standard output or error
+    inny,      // a device, a FIFO: written straight into
+};
+
+struct TCel {
+    TRodzajCelu rodzaj = TRodzajCelu::nowy;
+    std::string sciezka;  // where a new or regular file really is, links followed
+    struct stat st {};    // zwykly: the file being replaced
+    int deskryptor = -1;  // strumien: 1 or 2
+};
+
+bool TenSamPlik(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+TCel ZnajdzCel(const std::string& nazwa) {
+    if (nazwa.empty()) ZglosZapis(nazwa, "", ENOENT);
+    TCel cel;
     struct stat st;
-    if (::stat(nazwa.c_str(), &st) == 0) return st.st_mode & 07777;
-    const mode_t maska = ::umask(0);
-    ::umask(maska);
-    return 0666 & ~maska;
-}
-
-// Writes everything, syncs and closes; 0 or the errno of the first failure.
-int ZapiszIZamknij(int fd, std::string_view zawartosc, mode_t uprawnienia) {
-    int kod = ::fchmod(fd, uprawnienia) == 0 ? 0 : errno;
-    while (kod == 0 && !zawartosc.empty()) {
-        const ssize_t n = ::write(fd, zawartosc.data(), zawartosc.size());
-        if (n >= 0) {
-            zawartosc.remove_prefix(static_cast<size_t>(n));
-        } else if (errno != EINTR) {
-            kod = errno;
+    if (::stat(nazwa.c_str(), &st) != 0) {
+        if (errno != ENOENT) ZglosZapis(nazwa, "", errno);
+        cel.rodzaj = TRodzajCelu::nowy;
+        cel.sciezka = KoniecDowiazan(nazwa);
+        return cel;
+    }
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat strumien;
+        if (::fstat(fd, &strumien) == 0 && TenSamPlik(strumien, st)) {
+            cel.rodzaj = TRodzajCelu::strumien;
+            cel.deskryptor = fd;
+            return cel;
         }
     }
-    if (kod == 0 && ::fsync(fd) != 0) kod = errno;
+    if (S_ISDIR(st.st_mode)) ZglosZapis(nazwa, "", EISDIR);
+    cel.sciezka = nazwa;
+    cel.rodzaj = TRodzajCelu::inny;
+    if (!S_ISREG(st.st_mode)) return cel;
+    // A name only the system can follow (/proc/self/fd/N) does not lead to a
+    // name of the file: it is written straight into like a device.
+    const std::string sciezka = KoniecDowiazan(nazwa);
+    struct stat koniec;
+    if (::stat(sciezka.c_str(), &koniec) != 0 || !TenSamPlik(koniec, st)) return cel;
+    cel.rodzaj = TRodzajCelu::zwykly;
+    cel.sciezka = sciezka;
+    cel.st = st;
+    return cel;
+}
+
+// ---------------------------------------------------------------------------
+// Writing.
+
+// Writes everything; 0 or the errno of the failure.
+int ZapiszWszystko(int fd, std::string_view zawartosc) {
+    while (!zawartosc.empty()) {
+        const ssize_t n = ::write(fd, zawartosc.data(), zawartosc.size());
+        if (n > 0) {
+            zawartosc.remove_prefix(static_cast<size_t>(n));
+        } else if (n == 0) {
+            return EIO;
+        } else if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
+// A new file with a short random name in `katalog`, created with the
+// permissions a new file gets there; the name stays short whatever the length
+// of the name it will replace. The descriptor, or the errno of the failure.
+struct TTymczasowy {
+    int fd = -1;
+    std::string nazwa;
+};
+
+int UtworzTymczasowy(const std::string& katalog, TTymczasowy& t) {
+    static constexpr char znaki[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int proba = 0; proba < 100; ++proba) {
+        unsigned char los[8];
+        if (::getrandom(los, sizeof los, 0) != static_cast<ssize_t>(sizeof los)) return EIO;
+        t.nazwa = katalog + "/.zelvora-";
+        for (const unsigned char b : los) t.nazwa += znaki[b % (sizeof znaki - 1)];
+        t.fd = ::open(t.nazwa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (t.fd >= 0) return 0;
+        if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced changes nothing.
+void SynchronizujKatalog(const std::string& katalog) {
+    const int fd = ::open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void ZapiszAtomowo(const std::string& nazwa, const TCel& cel, std::string_view zawartosc) {
+    const bool istnieje = cel.rodzaj == TRodzajCelu::zwykly;
+    // Renaming over a file that may not be written would get round its permissions.
+    if (istnieje && ::faccessat(AT_FDCWD, cel.sciezka.c_str(), W_OK, AT_EACCESS) != 0) {
+        ZglosZapis(nazwa, cel.sciezka, errno);
+    }
+    TTymczasowy t;
+    int kod = UtworzTymczasowy(Katalog(cel.sciezka), t);
+    if (kod != 0) ZglosZapis(nazwa, cel.sciezka, kod);
+    if (istnieje) {
+        // The owner only where the system allows it (as root); then the mode,
+        // which a change of owner could have cleared.
+        if (cel.st.st_uid != ::geteuid() || cel.st.st_gid != ::getegid()) {
+            const int wynik = ::fchown(t.fd, cel.st.st_uid, cel.st.st_gid);
+            (void)wynik;
+        }
+        if (::fchmod(t.fd, cel.st.st_mode & 07777) != 0) kod = errno;
+    }
+    if (kod == 0) kod = ZapiszWszystko(t.fd, zawartosc);
+    if (kod == 0 && ::fsync(t.fd) != 0) kod = errno;
+    if (::close(t.fd) != 0 && kod == 0) kod = errno;
+    if (kod == 0 && ::rename(t.nazwa.c_str(), cel.sciezka.c_str()) != 0) kod = errno;
+    if (kod != 0) {
+        ::unlink(t.nazwa.c_str());
+        ZglosZapis(nazwa, cel.sciezka, kod);
+    }
+    SynchronizujKatalog(Katalog(cel.sciezka));
+}
+
+void ZapiszDoStrumienia(const std::string& nazwa, int fd, std::string_view zawartosc) {
+    // What the program printed before comes first.
+    std::fflush(fd == STDOUT_FILENO ? stdout : stderr);
+    const int kod = ZapiszWszystko(fd, zawartosc);
+    if (kod != 0) ZglosZapis(nazwa, "", kod);
+}
+
+// A device or FIFO: opened without creating or truncating anything. Opening a
+// FIFO waits for its reader, as a shell redirection does.
+void ZapiszWprost(const std::string& nazwa, std::string_view zawartosc) {
+    const int fd = ::open(nazwa.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) ZglosZapis(nazwa, "", errno);
+    int kod = 0;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        TCel cel;
+        try {
+            cel = ZnajdzCel(nazwa);
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        if (cel.rodzaj == TRodzajCelu::zwykly || cel.rodzaj == TRodzajCelu::nowy) {
+            // Replaced by a regular file in the meantime: that one is saved safely.
+            ::close(fd);
+            ZapiszAtomowo(nazwa, cel, zawartosc);
+            return;
+        }
+        // A regular file with no name to reach it by (an open descriptor of a
+        // deleted file): replaced in place, as a shell redirection would.
+        if (::ftruncate(fd, 0) != 0) kod = errno;
+    }
+    if (kod == 0) kod = ZapiszWszystko(fd, zawartosc);
     if (::close(fd) != 0 && kod == 0) kod = errno;
-    return kod;
+    if (kod != 0) ZglosZapis(nazwa, "", kod);
 }
 
 }  // namespace
 
-void ZapiszPlikBezpiecznie(const std::string& nazwa, std::string_view zawartosc) {
-    const std::string szablon = Katalog(nazwa) + "/." + NazwaBezKatalogu(nazwa) + ".XXXXXX";
-    std::vector<char> tymczasowy(szablon.begin(), szablon.end());
-    tymczasowy.push_back('\0');
-    const int fd = ::mkstemp(tymczasowy.data());
-    if (fd < 0) throw TBladPliku(Blad("Cannot write file", nazwa, errno));
-    int kod = ZapiszIZamknij(fd, zawartosc, Uprawnienia(nazwa));
-    if (kod == 0 && ::rename(tymczasowy.data(), nazwa.c_str()) != 0) kod = errno;
-    if (kod != 0) {
-        ::unlink(tymczasowy.data());
-        throw TBladPliku(Blad("Cannot write file", nazwa, kod));
+TKomunikat OpisBleduSystemu(int kod) {
+    switch (kod) {
+        case ENOENT:
+            return {"nie ma takiego pliku ani folderu", "No such file or directory"};
+        case EACCES:
+            return {"brak uprawnień", "Permission denied"};
+        case EPERM:
+            return {"operacja niedozwolona", "Operation not permitted"};
+        case ENOSPC:
+            return {"brak miejsca na urządzeniu", "No space left on device"};
+        case EDQUOT:
+            return {"przekroczony przydział miejsca na dysku", "Disk quota exceeded"};
+        case EFBIG:
+            return {"plik jest za duży", "File too large"};
+        case EROFS:
+            return {"system plików tylko do odczytu", "Read-only file system"};
+        case EISDIR:
+            return {"to jest folder", "Is a directory"};
+        case ENOTDIR:
+            return {"część ścieżki nie jest folderem", "Not a directory"};
+        case ENAMETOOLONG:
+            return {"nazwa pliku jest za długa", "File name too long"};
+        case ELOOP:
+            return {"za dużo poziomów dowiązań symbolicznych", "Too many levels of symbolic links"};
+        case EIO:
+            return {"błąd wejścia-wyjścia", "Input/output error"};
+        case EEXIST:
+            return {"plik już istnieje", "File exists"};
+        case EBUSY:
+            return {"urządzenie lub zasób jest zajęty", "Device or resource busy"};
+        case ETXTBSY:
+            return {"plik wykonywalny jest w użyciu", "Text file busy"};
+        case EMFILE:
+        case ENFILE:
+            return {"za dużo otwartych plików", "Too many open files"};
+        case ENXIO:
+            return {"nie ma takiego urządzenia ani adresu", "No such device or address"};
+        case ENODEV:
+            return {"nie ma takiego urządzenia", "No such device"};
+        case EPIPE:
+            return {"przerwany potok", "Broken pipe"};
+        case EINVAL:
+            return {"nieprawidłowy argument", "Invalid argument"};
+        case EAGAIN:
+            return {"zasób chwilowo niedostępny", "Resource temporarily unavailable"};
+        case ENOMEM:
+            return {"za mało pamięci", "Cannot allocate memory"};
+        default: {
+            const char* nazwa = ::strerrorname_np(kod);
+            const std::string numer =
+                nazwa ? std::string(nazwa) + " (" + std::to_string(kod) + ")" : std::to_string(kod);
+            return {"błąd systemowy " + numer, "System error " + numer};
+        }
     }
+}
+
+void ZapiszPlikBezpiecznie(const std::string& nazwa, std::string_view zawartosc) {
+    const TCel cel = ZnajdzCel(nazwa);
+    switch (cel.rodzaj) {
+        case TRodzajCelu::nowy:
+        case TRodzajCelu::zwykly:
+            ZapiszAtomowo(nazwa, cel, zawartosc);
+            return;
+        case TRodzajCelu::strumien:
+            ZapiszDoStrumienia(nazwa, cel.deskryptor, zawartosc);
+            return;
+        case TRodzajCelu::inny:
+            ZapiszWprost(nazwa, zawartosc);
+            return;
+    }
+}
+
+void SprawdzMiejsceZapisu(const std::string& nazwa) {
+    const TCel cel = ZnajdzCel(nazwa);
+    switch (cel.rodzaj) {
+        case TRodzajCelu::strumien:
+            return;
+        case TRodzajCelu::inny:
+            if (::faccessat(AT_FDCWD, nazwa.c_str(), W_OK, AT_EACCESS) != 0) {
+                ZglosZapis(nazwa, "", errno);
+            }
+            return;
+        case TRodzajCelu::zwykly:
+            if (::faccessat(AT_FDCWD, cel.sciezka.c_str(), W_OK, AT_EACCESS) != 0) {
+                ZglosZapis(nazwa, cel.sciezka, errno);
+            }
+            break;
+        case TRodzajCelu::nowy:
+            break;
+    }
+    // A file created and removed at once: the folder exists and takes new
+    // files. Nothing tells more surely, and it leaves nothing behind.
+    const std::string katalog = Katalog(cel.sciezka);
+    TTymczasowy t;
+    const int kod = UtworzTymczasowy(katalog, t);
+    if (kod != 0) ZglosZapis(nazwa, cel.sciezka, kod);
+    ::close(t.fd);
+    ::unlink(t.nazwa.c_str());
 }
 
 std::string WczytajPlik(const std::string& nazwa, size_t najwiecej_bajtow) {
     const int fd = ::open(nazwa.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw TBladPliku(Blad("Cannot open file", nazwa, errno));
+    if (fd < 0) ZglosOdczyt(nazwa, errno);
     std::string zawartosc;
     char bufor[65536];
     for (;;) {
@@ -79,12 +351,15 @@ std::string WczytajPlik(const std::string& nazwa, size_t najwiecej_bajtow) {
             if (errno == EINTR) continue;
             const int kod = errno;
             ::close(fd);
-            throw TBladPliku(Blad("Cannot read file", nazwa, kod));
+            ZglosOdczyt(nazwa, kod);
         }
         if (zawartosc.size() + static_cast<size_t>(n) > najwiecej_bajtow) {
             ::close(fd);
-            throw TBladPliku("Cannot read file '" + nazwa + "': it is larger than " +
-                             std::to_string(najwiecej_bajtow) + " bytes");
+            const std::string plik = Zacytuj(nazwa);
+            const std::string granica = std::to_string(najwiecej_bajtow);
+            throw TBladPliku(TKomunikat{
+                "Nie można wczytać pliku " + plik + ": jest większy niż " + granica + " bajtów.",
+                "Cannot read file " + plik + ": it is larger than " + granica + " bytes."});
         }
         zawartosc.append(bufor, static_cast<size_t>(n));
     }

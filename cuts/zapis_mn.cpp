@@ -1,8 +1,8 @@
 #include "cuts/zapis_mn.h"
 
-#include <stdexcept>
 #include <string_view>
 
+#include "common/komunikat.h"
 #include "common/plik.h"
 #include "cuts/format10_2.h"
 #include "engine/model.h"
@@ -18,17 +18,24 @@ constexpr size_t dlugosc_punktu = 37;
 // before anything is written.
 void SprawdzRamki(const TTabRamka& ramki) {
     if (ramki.size() != static_cast<size_t>(liczba_ramek)) {
-        throw std::logic_error("M-N file: " + std::to_string(ramki.size()) +
-                               " meridians instead of " + std::to_string(liczba_ramek));
+        const std::string n = std::to_string(ramki.size());
+        const std::string wymagane = std::to_string(liczba_ramek);
+        throw TBladWewnetrzny({"Plik M-N: " + n + " ramek zamiast " + wymagane + ".",
+                               "M-N file: " + n + " meridians instead of " + wymagane + "."});
     }
     for (size_t i = 0; i < ramki.size(); ++i) {
+        const std::string nr = std::to_string(i);
         if (!ramki[i]) {
-            throw std::logic_error("M-N file: meridian " + std::to_string(i) + " is not computed");
+            throw TBladWewnetrzny({"Plik M-N: ramka " + nr + " nie jest obliczona.",
+                                   "M-N file: meridian " + nr + " is not computed."});
         }
         if (ramki[i]->punkty.size() != static_cast<size_t>(liczba_stanow)) {
-            throw std::logic_error("M-N file: meridian " + std::to_string(i) + " has " +
-                                   std::to_string(ramki[i]->punkty.size()) + " points instead of " +
-                                   std::to_string(liczba_stanow));
+            const std::string n = std::to_string(ramki[i]->punkty.size());
+            const std::string wymagane = std::to_string(liczba_stanow);
+            throw TBladWewnetrzny(
+                {"Plik M-N: ramka " + nr + " ma " + n + " punktów zamiast " + wymagane + ".",
+                 "M-N file: meridian " + nr + " has " + n + " points instead of " + wymagane +
+                     "."});
         }
     }
 }

@@ -42,10 +42,24 @@ TPowod ZlaLiczbaPretow() {
             "The number of bars must be a whole number from 0 to 50."};
 }
 
-TPowod PretPozaZakresem(int nr) {
+TKomunikat WPoluPreta(int nr, TPolePreta pole, const TKomunikat& tresc) {
     const std::string n = std::to_string(nr);
-    return {"Wartość pręta nr " + n + " jest poza zakresem liczb.",
-            "A value of bar " + n + " is out of range."};
+    switch (pole) {
+        case TPolePreta::X:
+            return {"Pręt " + n + ", pole X: " + tresc.pl, "Bar " + n + ", field X: " + tresc.en};
+        case TPolePreta::Y:
+            return {"Pręt " + n + ", pole Y: " + tresc.pl, "Bar " + n + ", field Y: " + tresc.en};
+        case TPolePreta::pole:
+            break;
+    }
+    return {"Pręt " + n + ", pole przekroju: " + tresc.pl,
+            "Bar " + n + ", field pole (area): " + tresc.en};
+}
+
+TPowod PretPozaZakresem(int nr, TPolePreta pole) {
+    const TKomunikat k =
+        WPoluPreta(nr, pole, {"wartość jest poza zakresem liczb.", "the value is out of range."});
+    return {k.pl, k.en};
 }
 
 }  // namespace powody

@@ -22,5 +22,9 @@ TPowod PolkiZaGrube();
 TPowod SrodnikZaSzeroki(const std::string& polka);
 TPowod ZlyPodzial(const std::string& pole);
 TPowod ZlaLiczbaPretow();
-TPowod PretPozaZakresem(int nr);
+// The fields of a bar row, named as the data files name them.
+enum class TPolePreta { X, Y, pole };
+// "Pręt 3, pole Y: " / "Bar 3, field Y: " followed by what is wrong there.
+TKomunikat WPoluPreta(int nr, TPolePreta pole, const TKomunikat& tresc);
+TPowod PretPozaZakresem(int nr, TPolePreta pole);
 }  // namespace powody

@@ -117,19 +117,31 @@ void CzytajMaterialy(const TPolaPrzekroju& pola, TNowyModel& m) {
     m.eps_yd = static_cast<float>(static_cast<long double>(m.fyd) / m.Es);
 }
 
-// Bar texts have no default: a text that is not a number is an error.
+// A bar value: no default, so a text that is not a number is an error, which
+// names the bar row and the field. Converted in extended precision, divided
+// there (cm² to m² for the area) and rounded to a float once.
+float WartoscPreta(const std::string& tekst, int32_t nr, powody::TPolePreta pole,
+                   long double dzielnik) {
+    long double wartosc = 0;
+    try {
+        wartosc = TekstNaRzeczywista(tekst);
+    } catch (const TBladKonwersji& e) {
+        throw TBladKonwersji(powody::WPoluPreta(nr, pole, e.Komunikat()));
+    }
+    const float wynik = static_cast<float>(wartosc / dzielnik);
+    if (!std::isfinite(wynik)) throw TOdmowa(powody::PretPozaZakresem(nr, pole));
+    return wynik;
+}
+
 void CzytajPrety(const TPolaPrzekroju& pola, TNowyModel& m) {
+    using powody::TPolePreta;
     m.prety.resize(m.liczba_pretow);
     for (int32_t k = 0; k < m.liczba_pretow; ++k) {
         const TWierszPreta& wiersz = pola.prety[k];
         TPret& p = m.prety[k];
-        p.X = static_cast<float>(TekstNaRzeczywista(wiersz.X));
-        p.Y = static_cast<float>(TekstNaRzeczywista(wiersz.Y));
-        // cm² to m² in extended precision, rounded once.
-        p.pole = static_cast<float>(TekstNaRzeczywista(wiersz.pole) / 10000.0L);
-        if (!std::isfinite(p.X) || !std::isfinite(p.Y) || !std::isfinite(p.pole)) {
-            throw TOdmowa(powody::PretPozaZakresem(k + 1));
-        }
+        p.X = WartoscPreta(wiersz.X, k + 1, TPolePreta::X, 1.0L);
+        p.Y = WartoscPreta(wiersz.Y, k + 1, TPolePreta::Y, 1.0L);
+        p.pole = WartoscPreta(wiersz.pole, k + 1, TPolePreta::pole, 10000.0L);
     }
 }
 

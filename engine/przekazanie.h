@@ -30,4 +30,6 @@ TPolaPrzekroju PolaPoczatkowe();
 // TGlobal::PrzekazDane converts and checks every value; only when all pass is
 // the model replaced and its depths and cells rebuilt. On refusal it returns
 // false, fills `powod` (when given) and leaves the model as it was. A bar text
-// that is not a number throws TBladKonwersji, also leaving the model unchanged.
+// that is not a number throws TBladKonwersji whose message names the bar row
+// and the field ("Bar 3, field Y: 'NaN' is not a valid number."), also
+// leaving the model unchanged.

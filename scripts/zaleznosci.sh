@@ -1,17 +1,36 @@
-# Installs the Debian packages the build needs, when any is missing.
-# Sourced by the other scripts.
+# Installs the Debian packages a script needs, when any is missing.
+# Sourced by the other scripts: `zainstaluj_zaleznosci uruchomienie` for what
+# building and running the program needs, `zainstaluj_zaleznosci uruchomienie
+# testy` for the test suite as well.
 
-ZELVORA_PAKIETY=(
-  g++ cmake ninja-build pkg-config locales
-  libgtest-dev libgmock-dev libbenchmark-dev
+# Building and running the program.
+ZELVORA_PAKIETY_URUCHOMIENIE=(
+  g++ cmake ninja-build pkg-config
   libxml2-dev
+  qt6-base-dev libgl-dev fonts-dejavu-core
+)
+
+# The tests, the benchmark, the sanitizer and fuzzing builds, and the locale
+# the number texts are checked against.
+ZELVORA_PAKIETY_TESTY=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  locales
 )
 
 zainstaluj_zaleznosci() {
+  local pakiety=()
+  local zestaw
+  for zestaw in "$@"; do
+    case "$zestaw" in
+      uruchomienie) pakiety+=("${ZELVORA_PAKIETY_URUCHOMIENIE[@]}") ;;
+      testy) pakiety+=("${ZELVORA_PAKIETY_TESTY[@]}") ;;
+      *) echo "zaleznosci.sh: unknown package set '$zestaw'" >&2; return 1 ;;
+    esac
+  done
   local brak=()
   local p
-  for p in "${ZELVORA_PAKIETY[@]}"; do
+  for p in "${pakiety[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || brak+=("$p")
   done
   [ ${#brak[@]} -eq 0 ] && return 0

@@ -2,19 +2,63 @@
 
 #include <cctype>
 
-const char* const tekst_uzycia =
-    "Usage: zelvora-batch [SECTION_FILE] [--form txt|xml] [--mesh NXxNY] [--centroid]\n"
-    "                     [--mn OUT_FILE] [--lang pl|en]\n"
-    "Computes the N-Mx-My resistance surface of a section and prints its force range.\n"
-    "  SECTION_FILE    section data file; without it the initial rectangle 0,4 x 0,6\n"
-    "  --form txt|xml  form of the file; by default .xml means XML, anything else text\n"
-    "  --mesh NXxNY    concrete cells across and down, 1 to 1000 each (default 50x100)\n"
-    "  --centroid      take My about the centroid axis instead of mid-height\n"
-    "  --mn OUT_FILE   write all surface points to the M-N result file\n"
-    "  --lang pl|en    language of the summary (default pl)\n"
-    "  --help          this text\n";
+#include "common/cytat.h"
 
 namespace {
+
+const char* const uzycie_pl =
+    "Użycie: zelvora-batch [PLIK_PRZEKROJU] [--form txt|xml] [--mesh NXxNY] [--centroid]\n"
+    "                      [--mn PLIK_WYNIKU] [--lang pl|en]\n"
+    "Oblicza powierzchnię nośności N-Mx-My przekroju żelbetowego i wypisuje jej\n"
+    "zakres sił; na życzenie zapisuje wszystkie punkty powierzchni do pliku.\n"
+    "\n"
+    "  PLIK_PRZEKROJU    plik danych przekroju, w postaci tekstowej albo XML; bez\n"
+    "                    niego początkowy prostokąt 0,4 x 0,6 m, fck 50, bez prętów\n"
+    "  --form txt|xml    postać pliku przekroju; domyślnie nazwa kończąca się na\n"
+    "                    .xml oznacza XML, każda inna postać tekstową\n"
+    "  --mesh NXxNY      liczba komórek betonu w poziomie i w pionie, liczby\n"
+    "                    całkowite od 1 do 1000 (domyślnie 50x100)\n"
+    "  --centroid        teownik i dwuteownik: My względem osi przez środek\n"
+    "                    ciężkości betonu zamiast połowy wysokości\n"
+    "  --mn PLIK_WYNIKU  zapisz wszystkie punkty powierzchni do pliku wyników M-N;\n"
+    "                    zwykły plik jest zastępowany dopiero po pełnym zapisie,\n"
+    "                    dowiązanie prowadzi do pliku docelowego, a urządzenie\n"
+    "                    lub FIFO (np. /dev/stdout) dostaje zapis wprost\n"
+    "  --lang pl|en      język wszystkich komunikatów (domyślnie pl)\n"
+    "  --help, -h        ten tekst\n"
+    "  --                dalej już tylko nazwa pliku, nawet zaczynająca się od -\n"
+    "\n"
+    "Kod wyjścia: 0 gotowe (także gdy poziomów nie da się wyznaczyć: podsumowanie\n"
+    "mówi dlaczego); 1 pliku przekroju nie da się wczytać albo przekrój jest\n"
+    "odrzucony, obliczenia się nie powiodły, albo nie da się zapisać pliku wyników\n"
+    "lub standardowego wyjścia; 2 błędny wiersz poleceń.\n";
+
+const char* const uzycie_en =
+    "Usage: zelvora-batch [SECTION_FILE] [--form txt|xml] [--mesh NXxNY] [--centroid]\n"
+    "                     [--mn OUT_FILE] [--lang pl|en]\n"
+    "Computes the N-Mx-My resistance surface of a reinforced-concrete section and\n"
+    "prints its force range; on request writes every surface point to a file.\n"
+    "\n"
+    "  SECTION_FILE      section data file, text or XML form; without it the\n"
+    "                    initial rectangle 0,4 x 0,6 m, fck 50, without bars\n"
+    "  --form txt|xml    form of the section file; by default a name ending in\n"
+    "                    .xml is read as XML, any other as the text form\n"
+    "  --mesh NXxNY      concrete cells across and down, whole numbers from 1 to\n"
+    "                    1000 (default 50x100)\n"
+    "  --centroid        T- and I-sections: take My about the axis through the\n"
+    "                    centroid of the concrete instead of mid-height\n"
+    "  --mn OUT_FILE     write all surface points to the M-N result file; a\n"
+    "                    regular file is replaced only once the new one is\n"
+    "                    complete, a link leads to its target, and a device or\n"
+    "                    FIFO (such as /dev/stdout) is written straight into\n"
+    "  --lang pl|en      language of all messages (default pl)\n"
+    "  --help, -h        this text\n"
+    "  --                only a file name follows, even one beginning with -\n"
+    "\n"
+    "Exit status: 0 done (also when the levels cannot be made: the summary says\n"
+    "why); 1 the section file cannot be read or the section is refused, the\n"
+    "computation failed, or the result file or the standard output cannot be\n"
+    "written; 2 bad command line.\n";
 
 bool SameCyfry(const std::string& t) {
     if (t.empty()) return false;
@@ -24,61 +68,158 @@ bool SameCyfry(const std::string& t) {
     return true;
 }
 
-void CzytajSiatke(const std::string& wartosc, TArgumenty& a) {
-    const size_t x = wartosc.find_first_of("xX");
-    const std::string nx = wartosc.substr(0, x);
-    const std::string ny = x == std::string::npos ? "" : wartosc.substr(x + 1);
-    if (!SameCyfry(nx) || !SameCyfry(ny)) {
-        throw TBladUzycia("--mesh takes two whole numbers joined by x, such as 50x100, not '" +
-                          wartosc + "'");
+// A whole number within od … do_, written as digits only; anything else,
+// however long, is nullopt.
+std::optional<int32_t> LiczbaWZakresie(const std::string& tekst, int32_t od, int32_t do_) {
+    if (!SameCyfry(tekst)) return std::nullopt;
+    int64_t wartosc = 0;
+    for (const char z : tekst) {
+        wartosc = wartosc * 10 + (z - '0');
+        if (wartosc > do_) return std::nullopt;
     }
-    a.podzX = nx;
-    a.podzY = ny;
+    if (wartosc < od) return std::nullopt;
+    return static_cast<int32_t>(wartosc);
 }
+
+class TCzytnik {
+  public:
+    explicit TCzytnik(const std::vector<std::string>& argumenty) : argumenty_(argumenty) {}
+
+    TArgumenty Czytaj() {
+        for (i_ = 0; i_ < argumenty_.size(); ++i_) {
+            const std::string& argument = argumenty_[i_];
+            if (tylko_pliki_ || argument == "-" || argument.rfind('-', 0) != 0) {
+                Plik(argument);
+            } else if (argument == "--") {
+                tylko_pliki_ = true;
+            } else {
+                Opcja(argument);
+            }
+        }
+        if (blad_) throw TBladUzycia(*blad_, a_.jezyk);
+        return a_;
+    }
+
+  private:
+    // The first problem is reported; reading goes on only to find --lang.
+    void Blad(TKomunikat k) {
+        if (!blad_) blad_ = std::move(k);
+    }
+
+    void Plik(const std::string& nazwa) {
+        if (a_.plik) {
+            Blad(
+                {"Można podać tylko jeden plik przekroju.", "Only one section file can be given."});
+        } else {
+            a_.plik = nazwa;
+        }
+    }
+
+    void Opcja(const std::string& argument) {
+        const size_t rownosc = argument.find('=');
+        const bool dluga = argument.rfind("--", 0) == 0;
+        const std::string opcja = dluga ? argument.substr(0, rownosc) : argument;
+        std::optional<std::string> wartosc;
+        if (dluga && rownosc != std::string::npos) wartosc = argument.substr(rownosc + 1);
+
+        if (opcja == "--help" || opcja == "-h" || opcja == "--centroid") {
+            if (wartosc) {
+                Blad({"Opcja " + opcja + " nie przyjmuje wartości, a podano " + Zacytuj(*wartosc) +
+                          ".",
+                      "The option " + opcja + " takes no value, but was given " +
+                          Zacytuj(*wartosc) + "."});
+            } else if (opcja == "--centroid") {
+                a_.srodek_ciezkosci = true;
+            } else {
+                a_.pomoc = true;
+            }
+            return;
+        }
+        if (opcja != "--form" && opcja != "--mesh" && opcja != "--mn" && opcja != "--lang") {
+            // Not one of ours: the user's text, quoted.
+            const std::string nieznana = Zacytuj(opcja);
+            Blad({"Nieznana opcja " + nieznana + ".", "Unknown option " + nieznana + "."});
+            return;
+        }
+        if (!wartosc) {
+            if (i_ + 1 >= argumenty_.size()) {
+                Blad({"Opcja " + opcja + " wymaga wartości.",
+                      "The option " + opcja + " needs a value."});
+                return;
+            }
+            wartosc = argumenty_[++i_];
+        }
+        const std::string w = Zacytuj(*wartosc);
+        if (opcja == "--form") {
+            if (*wartosc == "txt" || *wartosc == "xml") {
+                a_.forma = *wartosc == "xml" ? TForma::xml : TForma::tekst;
+            } else {
+                Blad({"Opcja --form przyjmuje txt albo xml, a nie " + w + ".",
+                      "The option --form takes txt or xml, not " + w + "."});
+            }
+        } else if (opcja == "--mesh") {
+            Siatka(*wartosc);
+        } else if (opcja == "--mn") {
+            if (wartosc->empty()) {
+                Blad({"Opcja --mn wymaga nazwy pliku.", "The option --mn needs a file name."});
+            } else {
+                a_.plik_mn = *wartosc;
+            }
+        } else if (*wartosc == "pl" || *wartosc == "en") {
+            a_.jezyk = *wartosc == "pl" ? jezyk_polski : jezyk_angielski;
+        } else {
+            Blad({"Opcja --lang przyjmuje pl albo en, a nie " + w + ".",
+                  "The option --lang takes pl or en, not " + w + "."});
+        }
+    }
+
+    void Siatka(const std::string& wartosc) {
+        const size_t x = wartosc.find_first_of("xX");
+        if (x == std::string::npos) {
+            const std::string w = Zacytuj(wartosc);
+            Blad(
+                {"Opcja --mesh przyjmuje dwie liczby całkowite połączone literą x, np. 50x100, "
+                 "a nie " +
+                     w + ".",
+                 "The option --mesh takes two whole numbers joined by x, such as 50x100, not " + w +
+                     "."});
+            return;
+        }
+        const std::string teksty[2] = {wartosc.substr(0, x), wartosc.substr(x + 1)};
+        int32_t* cele[2] = {&a_.podzX, &a_.podzY};
+        const char* kierunki_pl[2] = {"w poziomie (NX)", "w pionie (NY)"};
+        const char* kierunki_en[2] = {"across (NX)", "down (NY)"};
+        for (int k = 0; k < 2; ++k) {
+            const auto liczba = LiczbaWZakresie(teksty[k], najmniejszy_podzial, najwiekszy_podzial);
+            if (liczba) {
+                *cele[k] = *liczba;
+                continue;
+            }
+            const std::string t = Zacytuj(teksty[k]);
+            const std::string od = std::to_string(najmniejszy_podzial);
+            const std::string do_ = std::to_string(najwiekszy_podzial);
+            Blad({"Opcja --mesh: liczba komórek " + std::string(kierunki_pl[k]) + " " + t +
+                      " nie jest liczbą całkowitą od " + od + " do " + do_ + ".",
+                  "The option --mesh: the number of cells " + std::string(kierunki_en[k]) + " " +
+                      t + " is not a whole number from " + od + " to " + do_ + "."});
+        }
+    }
+
+    const std::vector<std::string>& argumenty_;
+    size_t i_ = 0;
+    bool tylko_pliki_ = false;
+    TArgumenty a_;
+    std::optional<TKomunikat> blad_;
+};
 
 }  // namespace
 
+std::string TekstUzycia(int jezyk) {
+    return jezyk == jezyk_polski ? uzycie_pl : uzycie_en;
+}
+
 TArgumenty CzytajArgumenty(const std::vector<std::string>& argumenty) {
-    TArgumenty a;
-    for (size_t i = 0; i < argumenty.size(); ++i) {
-        std::string opcja = argumenty[i];
-        std::optional<std::string> wartosc;
-        if (opcja.rfind("--", 0) == 0 && opcja.find('=') != std::string::npos) {
-            wartosc = opcja.substr(opcja.find('=') + 1);
-            opcja = opcja.substr(0, opcja.find('='));
-        }
-        auto Wartosc = [&]() -> std::string {
-            if (wartosc) return *wartosc;
-            if (i + 1 >= argumenty.size()) throw TBladUzycia(opcja + " needs a value");
-            return argumenty[++i];
-        };
-        if (opcja == "--help" || opcja == "-h") {
-            a.pomoc = true;
-        } else if (opcja == "--centroid") {
-            a.srodek_ciezkosci = true;
-        } else if (opcja == "--form") {
-            const std::string f = Wartosc();
-            if (f != "txt" && f != "xml")
-                throw TBladUzycia("--form takes txt or xml, not '" + f + "'");
-            a.forma = f == "xml" ? TForma::xml : TForma::tekst;
-        } else if (opcja == "--mesh") {
-            CzytajSiatke(Wartosc(), a);
-        } else if (opcja == "--mn") {
-            a.plik_mn = Wartosc();
-            if (a.plik_mn->empty()) throw TBladUzycia("--mn needs a file name");
-        } else if (opcja == "--lang") {
-            const std::string j = Wartosc();
-            if (j != "pl" && j != "en") throw TBladUzycia("--lang takes pl or en, not '" + j + "'");
-            a.jezyk = j == "pl" ? 0 : 1;
-        } else if (opcja.size() > 1 && opcja[0] == '-') {
-            throw TBladUzycia("unknown option '" + opcja + "'");
-        } else if (a.plik) {
-            throw TBladUzycia("only one section file can be given");
-        } else {
-            a.plik = opcja;
-        }
-    }
-    return a;
+    return TCzytnik(argumenty).Czytaj();
 }
 
 TForma FormaPliku(const TArgumenty& a) {

@@ -1,32 +1,42 @@
 #pragma once
 // The command line of zelvora-batch.
 
+#include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-// A command line that cannot be understood; what() says why.
-class TBladUzycia : public std::runtime_error {
+#include "common/komunikat.h"
+
+// A command line that cannot be understood. It carries the language the
+// command line asked for, so that even this message follows --lang.
+class TBladUzycia : public TBlad {
   public:
-    explicit TBladUzycia(const std::string& komunikat) : std::runtime_error(komunikat) {}
+    TBladUzycia(TKomunikat komunikat, int jezyk_) : TBlad(std::move(komunikat)), jezyk(jezyk_) {}
+    int jezyk;
 };
 
 enum class TForma { tekst, xml };
 
+// The numeric options' ranges.
+constexpr int32_t najmniejszy_podzial = 1;
+constexpr int32_t najwiekszy_podzial = 1000;
+
 struct TArgumenty {
     std::optional<std::string> plik;  // section file; the initial section without it
     std::optional<TForma> forma;      // chosen form; otherwise by the file name
-    std::string podzX = "50", podzY = "100";
+    int32_t podzX = 50, podzY = 100;  // concrete cells across and down
     bool srodek_ciezkosci = false;
     std::optional<std::string> plik_mn;
-    int jezyk = 0;  // 0 Polish, 1 English
+    int jezyk = jezyk_polski;
     bool pomoc = false;
 };
 
-extern const char* const tekst_uzycia;
+// The usage text, with every option and exit status, in the given language.
+std::string TekstUzycia(int jezyk);
 
-// The arguments after the program name. Throws TBladUzycia.
+// The arguments after the program name. Throws TBladUzycia for the first
+// thing it cannot understand, in the language of the last valid --lang.
 TArgumenty CzytajArgumenty(const std::vector<std::string>& argumenty);
 
 // The form a section file is read in: the chosen one, else .xml → XML, anything else text.

@@ -5,73 +5,57 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
+#include "common/cytat.h"
+#include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/plik.h"
 #include "cuts/zapis_mn.h"
 #include "engine/obliczenia.h"
 #include "engine/przekazanie.h"
 #include "input/pliki_danych.h"
 #include "tools/argumenty.h"
+#include "tools/przekroj.h"
 #include "view3d/poziomy.h"
 
 namespace {
 
-// Bad input or a failed file operation: exit status 1 with one line.
-class TBladWejscia : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-// The ten value texts, as the data file's record and the hand-over name them.
-constexpr std::pair<std::string TDanePrzekroju::*, std::string TPolaPrzekroju::*> pola_wartosci[] =
-    {
-        {&TDanePrzekroju::fck, &TPolaPrzekroju::fck}, {&TDanePrzekroju::wsp, &TPolaPrzekroju::wsp},
-        {&TDanePrzekroju::bd1, &TPolaPrzekroju::bd1}, {&TDanePrzekroju::h, &TPolaPrzekroju::h},
-        {&TDanePrzekroju::bs, &TPolaPrzekroju::bs},   {&TDanePrzekroju::t1, &TPolaPrzekroju::t1},
-        {&TDanePrzekroju::bd2, &TPolaPrzekroju::bd2}, {&TDanePrzekroju::t2, &TPolaPrzekroju::t2},
-        {&TDanePrzekroju::fyd, &TPolaPrzekroju::fyd}, {&TDanePrzekroju::Es, &TPolaPrzekroju::Es},
-};
-
-// The data window's record as the initial section shows it.
-TDanePrzekroju DanePoczatkowe() {
-    const TPolaPrzekroju p = PolaPoczatkowe();
-    TDanePrzekroju d;
-    d.rodzaj_belki = p.rodzaj;
-    for (auto [dane, pole] : pola_wartosci) d.*dane = p.*pole;
-    d.liczba_pretow = 0;
-    return d;
-}
-
-TPolaPrzekroju PolaZDanych(const TDanePrzekroju& d, const TArgumenty& a) {
-    TPolaPrzekroju p;
-    p.rodzaj = d.rodzaj_belki;
-    p.srodek_ciezkosci = a.srodek_ciezkosci;
-    for (auto [dane, pole] : pola_wartosci) p.*pole = d.*dane;
-    p.podzX = a.podzX;
-    p.podzY = a.podzY;
-    p.liczba_pretow = std::to_string(d.liczba_pretow);
-    for (int i = 0; i < d.liczba_pretow; ++i) {
-        p.prety[i] = {d.prety[i].X, d.prety[i].Y, d.prety[i].pole};
-    }
-    return p;
-}
+// Exit statuses.
+constexpr int kod_gotowe = 0;
+constexpr int kod_bledu = 1;
+constexpr int kod_uzycia = 2;
 
 TDanePrzekroju CzytajPrzekroj(const TArgumenty& a) {
     TDanePrzekroju d = DanePoczatkowe();
-    if (a.plik) WczytajDane(*a.plik, FormaPliku(a) == TForma::xml ? 2 : 1, d);
+    if (a.plik) WczytajDane(*a.plik, FormaPliku(a) == TForma::xml ? filtr_xml : filtr_tekst, d);
     return d;
 }
 
-void Przekaz(const TPolaPrzekroju& pola, int jezyk) {
+// The hand-over knows fields and bar rows; which file they came from is
+// known here.
+TKomunikat WPliku(const TArgumenty& a, const TKomunikat& k) {
+    if (!a.plik) return k;
+    const std::string plik = Zacytuj(*a.plik);
+    return {"Plik " + plik + ": " + k.pl, "File " + plik + ": " + k.en};
+}
+
+void Przekaz(const TPolaPrzekroju& pola, const TArgumenty& a) {
     TPowod powod;
-    if (!TGlobal::PrzekazDane(pola, &powod)) throw TBladWejscia(powod.Tekst(jezyk));
+    bool przyjete = false;
+    try {
+        przyjete = TGlobal::PrzekazDane(pola, &powod);
+    } catch (const TBladKonwersji& e) {
+        throw TBlad(WPliku(a, e.Komunikat()));
+    }
+    if (!przyjete) throw TBlad(WPliku(a, powod));
 }
 
 // Progress on a terminal only; the workers just count, the main thread prints.
@@ -88,31 +72,77 @@ void Oblicz(TTabRamka& ramki) {
     }
     if (terminal) std::fprintf(stderr, "\r%*s\r", 12, "");
     obliczenia.Czekaj();
-    if (auto blad = obliczenia.Blad()) throw TBladWejscia(*blad);
-    if (!obliczenia.Kompletne()) throw TBladWejscia("the computation did not finish");
+    if (auto blad = obliczenia.Blad()) {
+        throw TBlad({"Obliczenia się nie powiodły: " + *blad, "The computation failed: " + *blad});
+    }
+    if (!obliczenia.Kompletne()) {
+        throw TBlad({"Obliczenia nie zostały ukończone.", "The computation did not finish."});
+    }
 }
 
-void Podsumuj(const TPoziomy& p, double sekundy, int jezyk) {
-    const bool pl = jezyk == 0;
-    std::printf("Nmin = %s kN\n", FormatujStale(p.Nmin, 0, 2).c_str());
-    std::printf("Nmax = %s kN\n", FormatujStale(p.Nmax, 0, 2).c_str());
-    std::printf("%s %d\n", pl ? "liczba poziomów:" : "levels:", p.liczba_krokow + 1);
+// The levels, or why the surface could not be resampled into them.
+struct TWynikPoziomow {
+    TPoziomy poziomy;
+    std::optional<TKomunikat> brak;
+};
+
+void Podsumuj(const TZakresSil& zakres, const TWynikPoziomow& w, double sekundy, int jezyk) {
+    const bool pl = jezyk == jezyk_polski;
+    std::printf("Nmin = %s kN\n", FormatujStale(zakres.Nmin, 0, 2).c_str());
+    std::printf("Nmax = %s kN\n", FormatujStale(zakres.Nmax, 0, 2).c_str());
+    if (w.brak) {
+        std::printf("%s %s\n", pl ? "liczba poziomów: niedostępna." : "levels: not available.",
+                    w.brak->Tekst(jezyk).c_str());
+    } else {
+        std::printf("%s %d\n", pl ? "liczba poziomów:" : "levels:", w.poziomy.liczba_krokow + 1);
+    }
     std::printf("%s %s s\n",
                 pl ? "czas obliczeń:" : "computation time:", FormatujStale(sekundy, 0, 2).c_str());
 }
 
 int Uruchom(const TArgumenty& a) {
-    Przekaz(PolaZDanych(CzytajPrzekroj(a), a), a.jezyk);
+    Przekaz(PolaZDanych(CzytajPrzekroj(a), a), a);
+    // Before the computation, which may take long: a result that cannot be
+    // saved is better known at once.
+    if (a.plik_mn) SprawdzMiejsceZapisu(*a.plik_mn);
     const auto start = std::chrono::steady_clock::now();
     TTabRamka ramki;
     Oblicz(ramki);
-    TPoziomy poziomy;
-    WyznaczPoziomy(ramki, poziomy);
+    // The force range and the M-N file need only the meridians; the levels
+    // may be refused for a range too wide to resample.
+    const TZakresSil zakres = ZakresSil(ramki);
+    TWynikPoziomow poziomy;
+    try {
+        WyznaczPoziomy(ramki, poziomy.poziomy);
+    } catch (const TBladZakresuSil& e) {
+        poziomy.brak = e.Komunikat();
+    }
     const double sekundy =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (a.plik_mn) ZapiszMN(*a.plik_mn, ramki);
-    Podsumuj(poziomy, sekundy, a.jezyk);
-    return 0;
+    Podsumuj(zakres, poziomy, sekundy, a.jezyk);
+    return kod_gotowe;
+}
+
+// One line on stderr, whatever the message holds.
+void Zglos(const std::string& tekst) {
+    std::fprintf(stderr, "zelvora-batch: %s\n", Widoczny(tekst).c_str());
+}
+
+// What was printed must have reached its place: a full disk or a closed pipe
+// behind stdout is a failure like any other file.
+int ZamknijWyjscie(int kod, int jezyk) {
+    errno = 0;
+    const bool blad = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    int nr = errno;
+    const bool blad_zamkniecia = std::fclose(stdout) != 0;
+    if (!blad && blad_zamkniecia) nr = errno;
+    if (!blad && !blad_zamkniecia) return kod;
+    const TKomunikat opis = nr != 0 ? OpisBleduSystemu(nr) : OpisBleduSystemu(EIO);
+    Zglos(TKomunikat{"Nie można zapisać na standardowe wyjście: " + opis.pl + ".",
+                     "Cannot write to the standard output: " + opis.en + "."}
+              .Tekst(jezyk));
+    return kod == kod_gotowe ? kod_bledu : kod;
 }
 
 }  // namespace
@@ -122,17 +152,20 @@ int main(int argc, char** argv) {
     try {
         a = CzytajArgumenty(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const TBladUzycia& e) {
-        std::fprintf(stderr, "zelvora-batch: %s\n%s", e.what(), tekst_uzycia);
-        return 2;
+        Zglos(e.Tekst(e.jezyk));
+        std::fputs(TekstUzycia(e.jezyk).c_str(), stderr);
+        return kod_uzycia;
     }
+    int kod = kod_gotowe;
     if (a.pomoc) {
-        std::fputs(tekst_uzycia, stdout);
-        return 0;
+        std::fputs(TekstUzycia(a.jezyk).c_str(), stdout);
+    } else {
+        try {
+            kod = Uruchom(a);
+        } catch (const std::exception& e) {
+            Zglos(TekstBledu(e, a.jezyk));
+            kod = kod_bledu;
+        }
     }
-    try {
-        return Uruchom(a);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "zelvora-batch: %s\n", e.what());
-        return 1;
-    }
+    return ZamknijWyjscie(kod, a.jezyk);
 }

@@ -13,24 +13,14 @@ static_assert(sizeof(TMomenty) == 8 && sizeof(TPromienie) == 8);
 
 constexpr long double krok_N = 1.0L;  // [kN] between regular levels
 
-// Both start at the same point, so Nmin <= Nmax whatever the meridians hold.
-void ZakresSil(const TTabRamka& ramki, float& Nmin, float& Nmax) {
-    Nmin = ramki[0]->punkty[0].N;
-    Nmax = Nmin;
-    for (int32_t j = 0; j < liczba_ramek; ++j) {
-        if (Nmin > ramki[j]->N_min) Nmin = ramki[j]->N_min;
-    }
-    for (int32_t j = 0; j < liczba_ramek; ++j) {
-        if (Nmax < ramki[j]->N_max) Nmax = ramki[j]->N_max;
-    }
-}
-
 // The step count, or an error the user can read when the rings cannot be made.
 int32_t LiczbaKrokow(float Nmin, float Nmax) {
     if (!std::isfinite(Nmin) || !std::isfinite(Nmax)) {
-        throw TBladZakresuSil("The force range of the surface, from " + FormatujOgolnie(Nmin) +
-                              " to " + FormatujOgolnie(Nmax) +
-                              " kN, is not finite; the surface cannot be drawn.");
+        const std::string od = FormatujOgolnie(Nmin), do_ = FormatujOgolnie(Nmax);
+        throw TBladZakresuSil({"Zakres sił powierzchni, od " + od + " do " + do_ +
+                                   " kN, nie jest skończony; powierzchni nie można narysować.",
+                               "The force range of the surface, from " + od + " to " + do_ +
+                                   " kN, is not finite; the surface cannot be drawn."});
     }
     const long double zakres = static_cast<long double>(Nmax) - Nmin;
     const long double kroki = std::floor(zakres / krok_N);
@@ -38,9 +28,16 @@ int32_t LiczbaKrokow(float Nmin, float Nmax) {
     const long double najwiecej_poziomow =
         std::floor(static_cast<long double>(limit_pierscieni) / (liczba_ramek * sizeof(TMomenty)));
     if (kroki + 1 > najwiecej_poziomow) {
-        throw TBladZakresuSil("The force range of the surface, " + FormatujStale(zakres, -1, 0) +
-                              " kN, is too large to draw: it must stay below " +
-                              FormatujStale(najwiecej_poziomow * krok_N, -1, 0) + " kN.");
+        const std::string z = FormatujStale(zakres, -1, 0);
+        const std::string granica = FormatujStale(najwiecej_poziomow * krok_N, -1, 0);
+        throw TBladZakresuSil({"Zakres sił powierzchni, " + z +
+                                   " kN, jest za duży do narysowania: musi być "
+                                   "mniejszy niż " +
+                                   granica + " kN.",
+                               "The force range of the surface, " + z +
+                                   " kN, is too large to draw: it must stay "
+                                   "below " +
+                                   granica + " kN."});
     }
     return static_cast<int32_t>(kroki);
 }
@@ -152,13 +149,26 @@ void Wypelnij(TTabRamka& ramki, TPoziomy& p, int32_t liczba_watkow) {
 
 }  // namespace
 
+// Both start at the same point, so Nmin <= Nmax whatever the meridians hold.
+TZakresSil ZakresSil(const TTabRamka& ramki) {
+    TZakresSil z;
+    z.Nmin = ramki[0]->punkty[0].N;
+    z.Nmax = z.Nmin;
+    for (int32_t j = 0; j < liczba_ramek; ++j) {
+        if (z.Nmin > ramki[j]->N_min) z.Nmin = ramki[j]->N_min;
+    }
+    for (int32_t j = 0; j < liczba_ramek; ++j) {
+        if (z.Nmax < ramki[j]->N_max) z.Nmax = ramki[j]->N_max;
+    }
+    return z;
+}
+
 void WyznaczPoziomy(TTabRamka& ramki, TPoziomy& wynik, int32_t liczba_watkow) {
-    float Nmin = 0, Nmax = 0;
-    ZakresSil(ramki, Nmin, Nmax);
-    const int32_t liczba_krokow = LiczbaKrokow(Nmin, Nmax);
+    const TZakresSil z = ZakresSil(ramki);
+    const int32_t liczba_krokow = LiczbaKrokow(z.Nmin, z.Nmax);
     try {
-        wynik.Nmin = Nmin;
-        wynik.Nmax = Nmax;
+        wynik.Nmin = z.Nmin;
+        wynik.Nmax = z.Nmax;
         wynik.liczba_krokow = liczba_krokow;
         Wypelnij(ramki, wynik, liczba_watkow);
     } catch (...) {

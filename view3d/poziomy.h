@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/komunikat.h"
 #include "engine/obliczenia.h"
 #include "engine/ramka.h"
 
@@ -74,18 +75,30 @@ struct TPoziomy {
 };
 
 // A surface whose force range cannot be resampled: too wide for the memory the
-// rings may take, or not a finite number. what() is the message for the user.
-class TBladZakresuSil : public std::runtime_error {
+// rings may take, or not a finite number. The message says which.
+class TBladZakresuSil : public TBlad {
   public:
-    explicit TBladZakresuSil(const std::string& komunikat) : std::runtime_error(komunikat) {}
+    explicit TBladZakresuSil(TKomunikat komunikat) : TBlad(std::move(komunikat)) {}
 };
+
+// The force range of a surface [kN]: the least N_min and the greatest N_max of
+// its meridians. It needs nothing but the meridians' own ranges, so it is
+// known also for a surface whose rings cannot be made.
+struct TZakresSil {
+    float Nmin = 0;
+    float Nmax = 0;
+};
+
+// `ramki` must hold liczba_ramek computed meridians.
+TZakresSil ZakresSil(const TTabRamka& ramki);
 
 // The most the ring table may take: 1 GiB.
 constexpr size_t limit_pierscieni = size_t{1} << 30;
 
-// Finds the surface's force range and the moments of every meridian at every
-// level. `ramki` must hold liczba_ramek computed meridians. Afterwards every
-// meridian's indeks, Mx_N and My_N hold the lookup at its own N_max.
+// Finds the surface's force range (as ZakresSil) and the moments of every
+// meridian at every level. `ramki` must hold liczba_ramek computed meridians.
+// Afterwards every meridian's indeks, Mx_N and My_N hold the lookup at its own
+// N_max.
 // Throws TBladZakresuSil before touching `wynik` when the range is not finite
 // or the rings would take more than limit_pierscieni bytes. The meridians are
 // split among `liczba_watkow` threads; the result does not depend on it.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/cytat.h"
+
 namespace {
 
 constexpr long double kNajwieksza = std::numeric_limits<long double>::max();
@@ -51,8 +53,12 @@ std::string JedenPlusKRazyDwaDoMinus64(uint32_t k) {
     return "1," + std::string(64 - ulamek.size(), '0') + ulamek;
 }
 
+// Both texts of the message quote the text as messages show it: control
+// characters as codes, a long text cut short.
 bool KomunikatCytuje(const TBladKonwersji& blad, const std::string& tekst) {
-    return std::string(blad.what()).find("'" + tekst + "'") != std::string::npos;
+    const std::string cytat = Zacytuj(tekst, krotki_cytat);
+    return blad.Komunikat().pl.find(cytat) != std::string::npos &&
+           blad.Komunikat().en.find(cytat) != std::string::npos;
 }
 
 // ---------------------------------------------------------------------------

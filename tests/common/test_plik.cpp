@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "common/plik.h"
 #include "tests/wspolne/pliki_testowe.h"
@@ -25,6 +32,15 @@ class Plik : public ::testing::Test {
     std::string Sciezka(const std::string& nazwa) const { return katalog + "/" + nazwa; }
     size_t LiczbaPlikow() const {
         return static_cast<size_t>(std::distance(fs::directory_iterator(katalog), {}));
+    }
+    // Every name under the folder, to show that nothing was left behind.
+    std::vector<std::string> Zawartosc() const {
+        std::vector<std::string> nazwy;
+        for (const auto& wpis : fs::recursive_directory_iterator(katalog)) {
+            nazwy.push_back(wpis.path().string());
+        }
+        std::sort(nazwy.begin(), nazwy.end());
+        return nazwy;
     }
     std::string katalog;
 };
@@ -93,6 +109,247 @@ TEST_F(Plik, BledyNazywajaPlik) {
                 << p.opis << ": " << e.what();
         }
     }
+}
+
+// Messages in both languages, the file name quoted with its control
+// characters shown as codes.
+TEST_F(Plik, KomunikatyWObuJezykach) {
+    const std::string nazwa = Sciezka("brak\x1b[2J/dane.txt");
+    const std::string widoczna = "'" + Sciezka("brak\\x1b[2J/dane.txt") + "'";
+    try {
+        ZapiszPlikBezpiecznie(nazwa, "x");
+        ADD_FAILURE() << "no error";
+    } catch (const TBladPliku& e) {
+        EXPECT_EQ(e.Komunikat().pl,
+                  "Nie można zapisać pliku " + widoczna + ": nie ma takiego pliku ani folderu.");
+        EXPECT_EQ(e.Komunikat().en,
+                  "Cannot write file " + widoczna + ": No such file or directory.");
+    }
+    try {
+        WczytajPlik(nazwa);
+        ADD_FAILURE() << "no error";
+    } catch (const TBladPliku& e) {
+        EXPECT_EQ(e.Komunikat().pl,
+                  "Nie można wczytać pliku " + widoczna + ": nie ma takiego pliku ani folderu.");
+        EXPECT_EQ(e.Komunikat().en,
+                  "Cannot read file " + widoczna + ": No such file or directory.");
+    }
+}
+
+// A link is followed and its target saved in the target's folder; the link
+// stays, the target keeps its permissions, nothing is left in either folder.
+TEST_F(Plik, DowiazanieProwadziDoCelu) {
+    fs::create_directory(Sciezka("inny"));
+    ZapiszPlikBezpiecznie(Sciezka("inny/cel.txt"), "old");
+    ::chmod(Sciezka("inny/cel.txt").c_str(), 0604);
+    fs::create_symlink("inny/cel.txt", Sciezka("link"));
+    fs::create_symlink(Sciezka("link"), Sciezka("inny/link2"));  // absolute, to a link
+    fs::create_symlink("../nowy.txt", Sciezka("inny/wiszacy"));
+    const std::vector<std::string> przed = Zawartosc();
+    const struct {
+        const char* dowiazanie;
+        const char* cel;
+    } przypadki[] = {
+        {"link", "inny/cel.txt"},
+        {"inny/link2", "inny/cel.txt"},
+        {"inny/wiszacy", "nowy.txt"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.dowiazanie);
+        ZapiszPlikBezpiecznie(Sciezka(p.dowiazanie), p.dowiazanie);
+        EXPECT_TRUE(fs::is_symlink(Sciezka(p.dowiazanie)));
+        EXPECT_EQ(WczytajPlik(Sciezka(p.cel)), p.dowiazanie);
+    }
+    std::vector<std::string> oczekiwana = przed;
+    oczekiwana.push_back(Sciezka("nowy.txt"));
+    std::sort(oczekiwana.begin(), oczekiwana.end());
+    EXPECT_EQ(Zawartosc(), oczekiwana);
+    struct stat st;
+    ASSERT_EQ(::stat(Sciezka("inny/cel.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+}
+
+TEST_F(Plik, PetlaDowiazan) {
+    fs::create_symlink("b", Sciezka("a"));
+    fs::create_symlink("a", Sciezka("b"));
+    try {
+        ZapiszPlikBezpiecznie(Sciezka("a"), "x");
+        ADD_FAILURE() << "no error";
+    } catch (const TBladPliku& e) {
+        EXPECT_NE(std::string(e.what()).find("symbolic links"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(fs::is_symlink(Sciezka("a")));
+    EXPECT_TRUE(fs::is_symlink(Sciezka("b")));
+}
+
+// The temporary file beside the longest name a folder takes is short.
+TEST_F(Plik, NajdluzszaNazwa) {
+    const std::string nazwa = Sciezka(std::string(255, 'd'));
+    ZapiszPlikBezpiecznie(nazwa, "a");
+    ZapiszPlikBezpiecznie(nazwa, "b");
+    EXPECT_EQ(WczytajPlik(nazwa), "b");
+    EXPECT_EQ(LiczbaPlikow(), 1u);
+}
+
+// As root the owner of the replaced file stays; the mode too, after the
+// change of owner that could clear it.
+TEST_F(Plik, ZachowujeWlasciciela) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    const std::string nazwa = Sciezka("dane.txt");
+    ZapiszPlikBezpiecznie(nazwa, "a");
+    ASSERT_EQ(::chown(nazwa.c_str(), 4321, 4322), 0);
+    ASSERT_EQ(::chmod(nazwa.c_str(), 0660), 0);
+    ZapiszPlikBezpiecznie(nazwa, "b");
+    struct stat st;
+    ASSERT_EQ(::stat(nazwa.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+}
+
+// A FIFO is written straight into: it stays a FIFO and its reader gets the
+// whole content.
+TEST_F(Plik, Fifo) {
+    const std::string fifo = Sciezka("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Both ends held by the test, so the reader ends whatever the save does.
+    const int czytanie = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(czytanie, 0);
+    ::fcntl(czytanie, F_SETFL, 0);
+    const int pisanie = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(pisanie, 0);
+    std::string odebrane;
+    std::thread czytelnik([&] {
+        char bufor[4096];
+        ssize_t n;
+        while ((n = ::read(czytanie, bufor, sizeof bufor)) > 0) odebrane.append(bufor, n);
+    });
+    const std::string zawartosc(300000, 'f');  // more than a pipe holds at once
+    EXPECT_NO_THROW(ZapiszPlikBezpiecznie(fifo, zawartosc));
+    ::close(pisanie);
+    czytelnik.join();
+    ::close(czytanie);
+    EXPECT_EQ(odebrane, zawartosc);
+    struct stat st;
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(LiczbaPlikow(), 1u);
+}
+
+// Device nodes made in the test's folder, so that a save that replaced them
+// would harm nothing: a null device takes the content, a full one refuses it
+// with its own error; both stay devices.
+TEST_F(Plik, Urzadzenia) {
+    const std::string null = Sciezka("null"), full = Sciezka("full");
+    if (::mknod(null.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0 ||
+        ::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) != 0) {
+        GTEST_SKIP() << "cannot make device nodes here";
+    }
+    EXPECT_NO_THROW(ZapiszPlikBezpiecznie(null, "x"));
+    try {
+        ZapiszPlikBezpiecznie(full, "x");
+        ADD_FAILURE() << "no error";
+    } catch (const TBladPliku& e) {
+        EXPECT_EQ(e.Komunikat().en, "Cannot write file '" + full + "': No space left on device.");
+    }
+    for (const auto& [nazwa, numer] : {std::pair{null, ::makedev(1, 3)}, {full, ::makedev(1, 7)}}) {
+        struct stat st;
+        ASSERT_EQ(::lstat(nazwa.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode)) << nazwa;
+        EXPECT_EQ(st.st_rdev, numer) << nazwa;
+    }
+    EXPECT_EQ(LiczbaPlikow(), 2u);
+}
+
+// The process's own standard output, here a regular file: the content goes
+// after what was printed before, not over it, and the file is not replaced.
+TEST_F(Plik, WlasneWyjscie) {
+    const std::string wyjscie = Sciezka("wyjscie.txt");
+    std::fflush(stdout);
+    const int zachowane = ::dup(STDOUT_FILENO);
+    const int fd = ::open(wyjscie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(fd, STDOUT_FILENO);
+    ::close(fd);
+    struct stat przed;
+    ::stat(wyjscie.c_str(), &przed);
+    std::printf("printed before; ");  // still in the stream's buffer
+    EXPECT_NO_THROW(ZapiszPlikBezpiecznie("/dev/stdout", "saved; "));
+    EXPECT_NO_THROW(ZapiszPlikBezpiecznie(wyjscie, "by name"));
+    std::fflush(stdout);
+    ::dup2(zachowane, STDOUT_FILENO);
+    ::close(zachowane);
+    EXPECT_EQ(WczytajPlik(wyjscie), "printed before; saved; by name");
+    struct stat po;
+    ASSERT_EQ(::stat(wyjscie.c_str(), &po), 0);
+    EXPECT_EQ(po.st_ino, przed.st_ino);
+}
+
+// A regular file reached only through an open descriptor (here a deleted
+// one) has no name to save beside: it is replaced in place.
+TEST_F(Plik, PlikBezNazwy) {
+    const std::string nazwa = Sciezka("usuniety.txt");
+    const int fd = ::open(nazwa.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "a longer previous content", 25), 25);
+    ::unlink(nazwa.c_str());
+    EXPECT_NO_THROW(ZapiszPlikBezpiecznie("/proc/self/fd/" + std::to_string(fd), "new"));
+    char bufor[32] = {};
+    EXPECT_EQ(::pread(fd, bufor, sizeof bufor, 0), 3);
+    EXPECT_EQ(std::string(bufor), "new");
+    ::close(fd);
+    EXPECT_EQ(LiczbaPlikow(), 0u);
+}
+
+// The check before a long computation: it refuses what the save would refuse,
+// with the same message, and creates nothing, also for a FIFO without a
+// reader (which it must not open).
+TEST_F(Plik, SprawdzenieMiejscaZapisu) {
+    ZapiszPlikBezpiecznie(Sciezka("jest.txt"), "old");
+    fs::create_directory(Sciezka("folder"));
+    fs::create_symlink("brak/cel.txt", Sciezka("link_w_brak"));
+    fs::create_symlink(std::string(256, 'n'), Sciezka("link_za_dlugi"));
+    ASSERT_EQ(::mkfifo(Sciezka("fifo").c_str(), 0600), 0);
+    const struct {
+        const char* opis;
+        std::string nazwa;
+        std::string blad;  // the end of the English message; empty when it may be saved
+    } przypadki[] = {
+        {"new file", Sciezka("nowy.txt"), ""},
+        {"existing file", Sciezka("jest.txt"), ""},
+        {"250 characters", Sciezka(std::string(250, 'n')), ""},
+        {"FIFO without a reader", Sciezka("fifo"), ""},
+        {"missing folder", Sciezka("brak/m.txt"), "': No such file or directory."},
+        {"a folder", Sciezka("folder"), "': Is a directory."},
+        {"a file as a folder", Sciezka("jest.txt/m.txt"), "': Not a directory."},
+        {"256 characters", Sciezka(std::string(256, 'n')), "': File name too long."},
+        {"link into a missing folder", Sciezka("link_w_brak"),
+         " (a link to '" + Sciezka("brak/cel.txt") + "'): No such file or directory."},
+        {"link to a name too long", Sciezka("link_za_dlugi"), "': File name too long."},
+        {"empty name", "", "'': No such file or directory."},
+    };
+    const std::vector<std::string> przed = Zawartosc();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        std::string sprawdzenie, zapis;
+        try {
+            SprawdzMiejsceZapisu(p.nazwa);
+        } catch (const TBladPliku& e) {
+            sprawdzenie = e.Komunikat().en;
+        }
+        EXPECT_EQ(Zawartosc(), przed);
+        if (p.blad.empty()) {
+            EXPECT_EQ(sprawdzenie, "");
+            continue;
+        }
+        EXPECT_TRUE(sprawdzenie.ends_with(p.blad)) << sprawdzenie;
+        try {
+            ZapiszPlikBezpiecznie(p.nazwa, "x");
+        } catch (const TBladPliku& e) {
+            zapis = e.Komunikat().en;
+        }
+        EXPECT_EQ(zapis, sprawdzenie);
+    }
+    EXPECT_EQ(WczytajPlik(Sciezka("jest.txt")), "old");
 }
 
 TEST_F(Plik, ZbytDuzyPlik) {

@@ -227,7 +227,7 @@ TEST_F(TekstMN, NiepelnePowierzchnieOdrzucone) {
         SCOPED_TRACE(p.opis);
         ramki = ZeroweRamki();
         p.zepsuj(ramki);
-        EXPECT_THROW(TekstPlikuMN(ramki), std::logic_error);
+        EXPECT_THROW(TekstPlikuMN(ramki), TBladWewnetrzny);
     }
 }
 
@@ -312,7 +312,7 @@ TEST_F(ZapisMN, NiepelnaPowierzchniaNieRuszaPliku) {
     ZapiszPlikBezpiecznie(nazwa, "previous surface");
     TTabRamka niepelne;
     niepelne.push_back(std::make_unique<TRamka>(0));
-    EXPECT_THROW(ZapiszMN(nazwa, niepelne), std::logic_error);
+    EXPECT_THROW(ZapiszMN(nazwa, niepelne), TBladWewnetrzny);
     EXPECT_EQ(WczytajPlik(nazwa), "previous surface");
     EXPECT_EQ(LiczbaPlikow(), 1u);
 }

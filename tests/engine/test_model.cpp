@@ -154,15 +154,51 @@ TEST(Przekazanie, OdmowaNieZmieniaModelu) {
     }
 }
 
+// A bar text that is not a number: the message names the bar row and the
+// field in both languages, and shows the text as it is, control characters
+// as codes and a NUL without cutting the message short.
 TEST(Przekazanie, PretNieLiczbaToBladKonwersji) {
     Przekaz(PolaPrzekroju(prostokat));
     const auto przed = StanModelu();
-    for (const char* tekst : {"", "0.15", "abc"}) {
+    const struct {
+        int wiersz;
+        std::string TWierszPreta::*pole;
+        std::string tekst;
+        const char* pl;
+        const char* en;
+    } przypadki[] = {
+        {1, &TWierszPreta::X, "", "Pręt 1, pole X: '' nie jest poprawną liczbą.",
+         "Bar 1, field X: '' is not a valid number."},
+        {3, &TWierszPreta::Y, "NaN", "Pręt 3, pole Y: 'NaN' nie jest poprawną liczbą.",
+         "Bar 3, field Y: 'NaN' is not a valid number."},
+        {4, &TWierszPreta::pole, "3.14", "Pręt 4, pole przekroju: '3.14' nie jest poprawną liczbą.",
+         "Bar 4, field pole (area): '3.14' is not a valid number."},
+        {2, &TWierszPreta::Y, std::string("0,1\0\x1b[2J", 8),
+         "Pręt 2, pole Y: '0,1\\0\\x1b[2J' nie jest poprawną liczbą.",
+         "Bar 2, field Y: '0,1\\0\\x1b[2J' is not a valid number."},
+    };
+    for (const auto& p : przypadki) {
         TPolaPrzekroju pola = CzteryPrety();
-        pola.prety[2].Y = tekst;
-        EXPECT_THROW(TGlobal::PrzekazDane(pola), TBladKonwersji) << tekst;
-        EXPECT_TRUE(StanModelu() == przed) << tekst;
+        pola.prety[p.wiersz - 1].*p.pole = p.tekst;
+        try {
+            TGlobal::PrzekazDane(pola);
+            ADD_FAILURE() << p.en << ": no error";
+        } catch (const TBladKonwersji& e) {
+            EXPECT_EQ(e.Komunikat().pl, p.pl);
+            EXPECT_EQ(e.Komunikat().en, p.en);
+        }
+        EXPECT_TRUE(StanModelu() == przed) << p.en;
     }
+}
+
+// A bar value beyond the float range is refused, naming the bar and the field.
+TEST(Przekazanie, PretPozaZakresem) {
+    TPolaPrzekroju pola = CzteryPrety();
+    pola.prety[2].pole = "1e50";
+    TPowod powod;
+    EXPECT_FALSE(TGlobal::PrzekazDane(pola, &powod));
+    EXPECT_EQ(powod.en, "Bar 3, field pole (area): the value is out of range.");
+    EXPECT_EQ(powod.pl, "Pręt 3, pole przekroju: wartość jest poza zakresem liczb.");
 }
 
 }  // namespace

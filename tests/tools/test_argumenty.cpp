@@ -9,19 +9,45 @@ TEST(Argumenty, Poprawne) {
                                           "--centroid", "--mn=wynik.txt", "--lang", "en"});
     EXPECT_EQ(a.plik, "dane.txt");
     EXPECT_EQ(a.forma, TForma::xml);
-    EXPECT_EQ(a.podzX, "20");
-    EXPECT_EQ(a.podzY, "30");
+    EXPECT_EQ(a.podzX, 20);
+    EXPECT_EQ(a.podzY, 30);
     EXPECT_TRUE(a.srodek_ciezkosci);
     EXPECT_EQ(a.plik_mn, "wynik.txt");
-    EXPECT_EQ(a.jezyk, 1);
+    EXPECT_EQ(a.jezyk, jezyk_angielski);
 
     const TArgumenty b = CzytajArgumenty({});
     EXPECT_FALSE(b.plik);
-    EXPECT_EQ(b.podzX, "50");
-    EXPECT_EQ(b.podzY, "100");
-    EXPECT_EQ(b.jezyk, 0);
+    EXPECT_EQ(b.podzX, 50);
+    EXPECT_EQ(b.podzY, 100);
+    EXPECT_EQ(b.jezyk, jezyk_polski);
     EXPECT_FALSE(b.pomoc);
     EXPECT_TRUE(CzytajArgumenty({"--help"}).pomoc);
+    EXPECT_TRUE(CzytajArgumenty({"-h"}).pomoc);
+}
+
+// The ends of the mesh range are accepted; leading zeros are still the number.
+TEST(Argumenty, SiatkaNaGranicach) {
+    const struct {
+        const char* wartosc;
+        int32_t x, y;
+    } przypadki[] = {
+        {"1x1", 1, 1},
+        {"1000x1000", 1000, 1000},
+        {"1X1000", 1, 1000},
+        {"0050x0100", 50, 100},
+    };
+    for (const auto& p : przypadki) {
+        const TArgumenty a = CzytajArgumenty({"--mesh", p.wartosc});
+        EXPECT_EQ(a.podzX, p.x) << p.wartosc;
+        EXPECT_EQ(a.podzY, p.y) << p.wartosc;
+    }
+}
+
+// After "--" and for a lone "-" the argument is a file name.
+TEST(Argumenty, NazwyPlikowZMinusem) {
+    EXPECT_EQ(CzytajArgumenty({"--", "-dane.txt"}).plik, "-dane.txt");
+    EXPECT_EQ(CzytajArgumenty({"-"}).plik, "-");
+    EXPECT_EQ(CzytajArgumenty({"--mn", "-wynik.txt"}).plik_mn, "-wynik.txt");
 }
 
 TEST(Argumenty, FormaPliku) {
@@ -42,14 +68,74 @@ TEST(Argumenty, FormaPliku) {
     }
 }
 
+// Every refusal says what is wrong in both languages, and in the language the
+// command line asks for, wherever --lang stands.
 TEST(Argumenty, BledneUzycie) {
-    const std::vector<std::string> przypadki[] = {
-        {"--form", "dxf"},   {"--form"},           {"--mesh", "50"},   {"--mesh", "50x"},
-        {"--mesh", "-5x10"}, {"--mesh", "5.5x10"}, {"--lang", "de"},   {"--mn"},
-        {"--mn="},           {"--verbose"},        {"a.txt", "b.txt"},
+    const struct {
+        std::vector<std::string> argumenty;
+        const char* w_komunikacie;  // English
+        int jezyk;
+    } przypadki[] = {
+        {{"--form", "dxf"}, "'dxf'", jezyk_polski},
+        {{"--form"}, "needs a value", jezyk_polski},
+        {{"--mesh", "50"}, "'50'", jezyk_polski},
+        {{"--mesh", "50x"}, "''", jezyk_polski},
+        {{"--mesh", "-5x10"}, "'-5'", jezyk_polski},
+        {{"--mesh", "+5x10"}, "'+5'", jezyk_polski},
+        {{"--mesh", " 5x10"}, "' 5'", jezyk_polski},
+        {{"--mesh", "5.5x10"}, "'5.5'", jezyk_polski},
+        {{"--mesh", "5x5x5"}, "'5x5'", jezyk_polski},
+        {{"--mesh", "0x10"}, "'0' is not a whole number from 1 to 1000", jezyk_polski},
+        {{"--mesh", "1001x10"}, "'1001'", jezyk_polski},
+        {{"--mesh", "10x1001"}, "down (NY) '1001'", jezyk_polski},
+        {{"--mesh", "2147483648x1"}, "'2147483648'", jezyk_polski},
+        {{"--mesh", "5x99999999999"}, "'99999999999'", jezyk_polski},
+        {{"--mesh", "4294967346x1"}, "'4294967346'", jezyk_polski},  // 50 modulo 2^32
+        {{"--centroid=no"},
+         "The option --centroid takes no value, but was given 'no'.",
+         jezyk_polski},
+        {{"--centroid="}, "takes no value", jezyk_polski},
+        {{"--help=yes"}, "takes no value", jezyk_polski},
+        {{"--lang", "de"}, "'de'", jezyk_polski},
+        {{"--lang=EN"}, "'EN'", jezyk_polski},
+        {{"--mn"}, "needs a value", jezyk_polski},
+        {{"--mn="}, "needs a file name", jezyk_polski},
+        {{"--verbose"}, "Unknown option '--verbose'", jezyk_polski},
+        {{"--verbose=1"}, "Unknown option '--verbose'", jezyk_polski},
+        {{"-v"}, "Unknown option '-v'", jezyk_polski},
+        {{"a.txt", "b.txt"}, "Only one section file", jezyk_polski},
+        // The language of the message comes from --lang, before or after.
+        {{"--lang", "en", "--mesh", "0x1"}, "'0'", jezyk_angielski},
+        {{"--mesh", "0x1", "--lang=en"}, "'0'", jezyk_angielski},
+        {{"--fast", "--lang", "en", "--lang", "pl"}, "'--fast'", jezyk_polski},
+        // The first problem is the one reported.
+        {{"--form", "dxf", "--mesh", "0x0", "--lang", "en"}, "'dxf'", jezyk_angielski},
+        // Control characters of the command line do not reach the terminal.
+        {{"--\x1b[2J"}, "'--\\x1b[2J'", jezyk_polski},
     };
-    for (const auto& argumenty : przypadki) {
-        EXPECT_THROW(CzytajArgumenty(argumenty), TBladUzycia) << argumenty[0];
+    for (const auto& p : przypadki) {
+        const std::string opis = ::testing::PrintToString(p.argumenty);
+        try {
+            CzytajArgumenty(p.argumenty);
+            ADD_FAILURE() << opis << ": no error";
+        } catch (const TBladUzycia& e) {
+            EXPECT_NE(e.Komunikat().en.find(p.w_komunikacie), std::string::npos)
+                << opis << ": " << e.Komunikat().en;
+            EXPECT_NE(e.Komunikat().pl, e.Komunikat().en) << opis;
+            EXPECT_EQ(e.jezyk, p.jezyk) << opis;
+        }
+    }
+}
+
+TEST(Argumenty, TekstUzyciaWObuJezykach) {
+    const std::string pl = TekstUzycia(jezyk_polski), en = TekstUzycia(jezyk_angielski);
+    EXPECT_EQ(pl.rfind("Użycie: zelvora-batch", 0), 0u);
+    EXPECT_EQ(en.rfind("Usage: zelvora-batch", 0), 0u);
+    // Every option and exit status appears in both.
+    for (const char* s :
+         {"--form", "--mesh", "--centroid", "--mn", "--lang", "--help", " 0 ", " 1 ", " 2 "}) {
+        EXPECT_NE(pl.find(s), std::string::npos) << s;
+        EXPECT_NE(en.find(s), std::string::npos) << s;
     }
 }
 

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/plik.h"
@@ -17,46 +21,62 @@
 #include "tests/input/teownik.h"
 #include "tests/wspolne/pliki_testowe.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
 
 struct TWynik {
-    int kod = -1;
+    int kod = -1;  // exit status; -1 when ended by a signal
     std::string wyjscie, bledy;
+};
+
+struct TUruchomienie {
+    std::vector<std::string> argumenty;
+    // Where stdout goes; a file of the test, read back into TWynik, when empty.
+    std::string wyjscie;
+    // A limit of processor time: a program that starts the long computation
+    // it should have refused is stopped and fails the test instead of running on.
+    rlim_t sekundy_procesora = 0;
 };
 
 class Batch : public ::testing::Test {
   protected:
     std::string Sciezka(const std::string& nazwa) const { return tmp.Sciezka(nazwa); }
 
-    TWynik Uruchom(std::vector<std::string> argumenty) const {
-        argumenty.insert(argumenty.begin(), ZELVORA_BATCH);
+    TWynik Uruchom(TUruchomienie u) const {
+        u.argumenty.insert(u.argumenty.begin(), ZELVORA_BATCH);
         std::vector<char*> argv;
-        for (std::string& a : argumenty) argv.push_back(a.data());
+        for (std::string& a : u.argumenty) argv.push_back(a.data());
         argv.push_back(nullptr);
-        const std::string wyjscie = Sciezka("stdout"), bledy = Sciezka("stderr");
-        posix_spawn_file_actions_t akcje;
-        posix_spawn_file_actions_init(&akcje);
-        posix_spawn_file_actions_addopen(&akcje, 1, wyjscie.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&akcje, 2, bledy.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        pid_t pid = 0;
+        const std::string wyjscie = u.wyjscie.empty() ? Sciezka(".stdout") : u.wyjscie;
+        const std::string bledy = Sciezka(".stderr");
+        const int fd_wyjscia = ::open(wyjscie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int fd_bledow = ::open(bledy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         TWynik w;
-        if (posix_spawn(&pid, argv[0], &akcje, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-            w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::dup2(fd_wyjscia, STDOUT_FILENO);
+            ::dup2(fd_bledow, STDERR_FILENO);
+            if (u.sekundy_procesora > 0) {
+                const rlimit limit{u.sekundy_procesora, u.sekundy_procesora};
+                ::setrlimit(RLIMIT_CPU, &limit);
+            }
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
         }
-        posix_spawn_file_actions_destroy(&akcje);
-        w.wyjscie = WczytajPlik(wyjscie);
+        ::close(fd_wyjscia);
+        ::close(fd_bledow);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (u.wyjscie.empty()) w.wyjscie = WczytajPlik(wyjscie);
         w.bledy = WczytajPlik(bledy);
-        fs::remove(wyjscie);
+        fs::remove(Sciezka(".stdout"));
         fs::remove(bledy);
         return w;
+    }
+    TWynik Uruchom(std::vector<std::string> argumenty) const {
+        return Uruchom(TUruchomienie{std::move(argumenty), "", 0});
     }
 
     static TDanePrzekroju Teownik() {
@@ -70,6 +90,25 @@ class Batch : public ::testing::Test {
 
 size_t LiczbaLinii(const std::string& t) {
     return std::count(t.begin(), t.end(), '\n');
+}
+
+// The terminal gets no control character from the program but line ends.
+bool BezZnakowSterujacych(const std::string& t) {
+    return std::none_of(t.begin(), t.end(), [](char z) {
+        const auto b = static_cast<unsigned char>(z);
+        return (b < 0x20 && b != '\n') || b == 0x7F;
+    });
+}
+
+std::optional<struct stat> Stan(const std::string& nazwa) {
+    struct stat st;
+    if (::lstat(nazwa.c_str(), &st) != 0) return std::nullopt;
+    return st;
+}
+
+bool JestUrzadzeniem(const std::string& nazwa, dev_t numer) {
+    const auto st = Stan(nazwa);
+    return st && S_ISCHR(st->st_mode) && st->st_rdev == numer;
 }
 
 TEST_F(Batch, TekstIXmlDajaTenSamPlikMN) {
@@ -89,22 +128,72 @@ TEST_F(Batch, TekstIXmlDajaTenSamPlikMN) {
     EXPECT_NE(t.wyjscie.find("liczba poziomów:"), std::string::npos) << t.wyjscie;
 }
 
-TEST_F(Batch, PrzekrojPoczatkowyPoAngielsku) {
-    const TWynik w = Uruchom({"--mesh", "10x20", "--lang", "en"});
-    ASSERT_EQ(w.kod, 0) << w.bledy;
-    EXPECT_NE(w.wyjscie.find("Nmin = 0,00 kN\n"), std::string::npos) << w.wyjscie;
-    EXPECT_NE(w.wyjscie.find("levels: "), std::string::npos) << w.wyjscie;
-    EXPECT_EQ(w.bledy, "");
+TEST_F(Batch, PodsumowanieWObuJezykach) {
+    const struct {
+        const char* jezyk;
+        const char* poziomy;
+        const char* czas;
+    } przypadki[] = {
+        {"pl", "liczba poziomów: ", "czas obliczeń: "},
+        {"en", "levels: ", "computation time: "},
+    };
+    for (const auto& p : przypadki) {
+        const TWynik w = Uruchom({"--mesh", "10x20", "--lang", p.jezyk});
+        ASSERT_EQ(w.kod, 0) << w.bledy;
+        EXPECT_EQ(w.wyjscie.rfind("Nmin = 0,00 kN\nNmax = ", 0), 0u) << w.wyjscie;
+        EXPECT_NE(w.wyjscie.find(p.poziomy), std::string::npos) << w.wyjscie;
+        EXPECT_NE(w.wyjscie.find(p.czas), std::string::npos) << w.wyjscie;
+        EXPECT_EQ(w.bledy, "");
+    }
 }
 
-TEST_F(Batch, Pomoc) {
-    const TWynik w = Uruchom({"--help"});
-    EXPECT_EQ(w.kod, 0);
-    EXPECT_EQ(w.wyjscie.rfind("Usage: zelvora-batch", 0), 0u) << w.wyjscie;
+TEST_F(Batch, PomocWObuJezykach) {
+    const struct {
+        std::vector<std::string> argumenty;
+        const char* poczatek;
+    } przypadki[] = {
+        {{"--help"}, "Użycie: zelvora-batch"},
+        {{"-h", "--lang", "en"}, "Usage: zelvora-batch"},
+        {{"--lang=en", "--help"}, "Usage: zelvora-batch"},
+    };
+    for (const auto& p : przypadki) {
+        const TWynik w = Uruchom(p.argumenty);
+        EXPECT_EQ(w.kod, 0);
+        EXPECT_EQ(w.wyjscie.rfind(p.poczatek, 0), 0u) << w.wyjscie;
+        EXPECT_EQ(w.bledy, "");
+    }
 }
 
-// Bad usage: status 2, the reason and the usage text. Bad input or a failed
-// file: status 1 and one line naming what is wrong; no result file.
+// A force range too wide to resample still gives the M-N file and the range;
+// only the levels are missing, and the summary says why.
+TEST_F(Batch, ZakresZaDuzyNaPoziomy) {
+    TDanePrzekroju d;
+    ASSERT_NO_THROW(WczytajTekstZBajtow(
+        "0\r\n50\r\n1,4\r\n10\r\n10\r\n0,2\r\n0,1\r\n0,4\r\n0,1\r\n435\r\n200\r\n0\r\n", "", d));
+    ZapiszTekst(Sciezka("duzy.txt"), d);  // 10 x 10 m: about 3,6 million kN
+    const struct {
+        const char* jezyk;
+        const char* brak;
+    } przypadki[] = {
+        {"pl", "liczba poziomów: niedostępna. Zakres sił powierzchni, "},
+        {"en", "levels: not available. The force range of the surface, "},
+    };
+    for (const auto& p : przypadki) {
+        const TWynik w = Uruchom(
+            {Sciezka("duzy.txt"), "--mesh", "2x2", "--mn", Sciezka("m.mn"), "--lang", p.jezyk});
+        ASSERT_EQ(w.kod, 0) << w.bledy;
+        EXPECT_EQ(w.wyjscie.rfind("Nmin = 0,00 kN\nNmax = 3", 0), 0u) << w.wyjscie;
+        EXPECT_NE(w.wyjscie.find(p.brak), std::string::npos) << w.wyjscie;
+        EXPECT_NE(w.wyjscie.find(" 372827 kN."), std::string::npos) << w.wyjscie;
+        EXPECT_EQ(LiczbaLinii(WczytajPlik(Sciezka("m.mn"))), 722u);
+        fs::remove(Sciezka("m.mn"));
+    }
+}
+
+// Bad usage: status 2, the reason and the usage text, in the language asked
+// for. Bad input or a failed file: status 1 and one line naming what is wrong
+// and where. Either way the result file is left as it was, nothing is left
+// behind, and no control character reaches the terminal.
 TEST_F(Batch, Bledy) {
     TDanePrzekroju zla_polka = Teownik();
     zla_polka.t1 = "0,6";
@@ -112,36 +201,312 @@ TEST_F(Batch, Bledy) {
     TDanePrzekroju zly_pret = Teownik();
     zly_pret.prety[1].pole = "3.14";
     ZapiszTekst(Sciezka("zly_pret.txt"), zly_pret);
+    TDanePrzekroju nan = Teownik();
+    nan.liczba_pretow = 3;
+    nan.prety[2] = {"0", "NaN", "3,14"};
+    ZapiszXML(Sciezka("nan.xml"), nan);
+    TDanePrzekroju sterujace = Teownik();
+    sterujace.prety[0].Y = std::string("\x1b[31m-0,25\0!\x7f", 13);
+    ZapiszTekst(Sciezka("sterujace.txt"), sterujace);
+    // The reader's own message quotes the line.
+    ZapiszPlikBezpiecznie(Sciezka("zla_liczba.txt"),
+                          "1\r\n30\r\n1,4\r\n0,8\r\n0,6\r\n0,3\r\n0,12\r\n0,4\r\n0,1\r\n435\r\n"
+                          "200\r\n\x1b]0;x\x07\r\n");
+    fs::create_directory(Sciezka("folder"));
+    const std::string mn = Sciezka("m.mn");
+    const std::string brak = Sciezka("brak/m.mn");
+    const std::string dlugi = Sciezka(std::string(256, 'n'));
+
     struct Przypadek {
         const char* opis;
         std::vector<std::string> argumenty;
         int kod;
         std::string w_bledzie;
+        bool po_angielsku = false;
+        std::string wyjscie = "";
     } przypadki[] = {
-        {"unknown option", {"--fast"}, 2, "unknown option '--fast'"},
-        {"malformed mesh", {"--mesh", "50"}, 2, "--mesh"},
-        {"missing file", {Sciezka("brak.txt"), "--mn", Sciezka("m.mn")}, 1, Sciezka("brak.txt")},
+        {"unknown option", {"--fast", "--mn", mn}, 2, "Nieznana opcja '--fast'."},
+        {"unknown option, English",
+         {"--fast", "--lang", "en"},
+         2,
+         "Unknown option '--fast'.",
+         true},
+        {"language after the fault",
+         {"--mesh", "0x5", "--lang=en", "--mn", mn},
+         2,
+         "--mesh: the number of cells across (NX) '0' is not a whole number from 1 to 1000.",
+         true},
+        {"mesh of 2^31", {"--mesh", "2147483648x1", "--mn", mn}, 2, "'2147483648'"},
+        {"mesh beyond 32 bits", {"--mesh", "5x99999999999", "--mn", mn}, 2, "'99999999999'"},
+        {"mesh of 0", {"--mesh", "0x10", "--mn", mn}, 2, "'0'"},
+        {"mesh of 1001", {"--mesh", "10x1001", "--mn", mn}, 2, "'1001'"},
+        {"mesh without x", {"--mesh", "50", "--mn", mn}, 2, "--mesh"},
+        {"flag with a value",
+         {"--centroid=no", "--mn", mn},
+         2,
+         "Opcja --centroid nie przyjmuje wartości, a podano 'no'."},
+        {"flag with a value, English",
+         {"--centroid=no", "--lang", "en"},
+         2,
+         "The option --centroid takes no value, but was given 'no'.",
+         true},
+        {"two section files", {"a.txt", "b.txt", "--lang", "en"}, 2, "Only one section file", true},
+        {"control characters on the command line",
+         {"--\x1b[2J", "--lang", "en"},
+         2,
+         "'--\\x1b[2J'",
+         true},
+        {"missing section file",
+         {Sciezka("brak.txt"), "--mn", mn, "--lang", "en"},
+         1,
+         "Cannot read file '" + Sciezka("brak.txt") + "': No such file or directory.",
+         true},
+        {"missing section file, Polish",
+         {Sciezka("brak.txt")},
+         1,
+         "Nie można wczytać pliku '" + Sciezka("brak.txt") + "'"},
         {"refused section",
-         {Sciezka("zla_polka.txt"), "--lang", "en", "--mn", Sciezka("m.mn")},
+         {Sciezka("zla_polka.txt"), "--lang", "en", "--mn", mn},
          1,
-         "flange thickness t1"},
-        {"bar area with a point", {Sciezka("zly_pret.txt"), "--mn", Sciezka("m.mn")}, 1, "'3.14'"},
-        {"mesh out of range", {"--mesh", "0x10", "--lang", "en"}, 1, "Grid X"},
+         "File '" + Sciezka("zla_polka.txt") + "': The flange thickness t1",
+         true},
+        {"bar area with a point",
+         {Sciezka("zly_pret.txt"), "--lang", "en", "--mn", mn},
+         1,
+         "File '" + Sciezka("zly_pret.txt") +
+             "': Bar 2, field pole (area): '3.14' is not a valid number.",
+         true},
+        {"NaN for a bar",
+         {Sciezka("nan.xml"), "--mn", mn, "--lang", "en"},
+         1,
+         "File '" + Sciezka("nan.xml") + "': Bar 3, field Y: 'NaN' is not a valid number.",
+         true},
+        {"NaN for a bar, Polish",
+         {Sciezka("nan.xml"), "--mn", mn},
+         1,
+         "Plik '" + Sciezka("nan.xml") + "': Pręt 3, pole Y: 'NaN' nie jest poprawną liczbą."},
+        {"escape, NUL and DEL in a bar value",
+         {Sciezka("sterujace.txt"), "--lang", "en"},
+         1,
+         "Bar 1, field Y: '\\x1b[31m-0,25\\0!\\x7f' is not a valid number.",
+         true},
+        {"control characters in the count line",
+         {Sciezka("zla_liczba.txt"), "--lang", "en"},
+         1,
+         "line 12: '\\x1b]0;x\\x07' is not an integer.",
+         true},
+        {"control characters in a file name",
+         {Sciezka("brak\x1b[2J.txt"), "--lang", "en"},
+         1,
+         "'" + Sciezka("brak\\x1b[2J.txt") + "'",
+         true},
+        // The result's place is checked before the long computation begins.
         {"result into a missing folder",
-         {"--mesh", "5x5", "--mn", Sciezka("brak/m.mn")},
+         {"--mesh", "1000x1000", "--mn", brak, "--lang", "en"},
          1,
-         Sciezka("brak/m.mn")},
+         "Cannot write file '" + brak + "': No such file or directory.",
+         true},
+        {"result name too long",
+         {"--mesh", "1000x1000", "--mn", dlugi, "--lang", "en"},
+         1,
+         "File name too long.",
+         true},
+        {"result into a folder",
+         {"--mesh", "1000x1000", "--mn", Sciezka("folder")},
+         1,
+         "Nie można zapisać pliku '" + Sciezka("folder") + "': to jest folder."},
+        {"summary to a full disk",
+         {"--mesh", "5x5", "--lang", "en"},
+         1,
+         "Cannot write to the standard output: No space left on device.",
+         true,
+         "/dev/full"},
+        {"help to a full disk",
+         {"--help"},
+         1,
+         "Nie można zapisać na standardowe wyjście: brak miejsca na urządzeniu.",
+         false,
+         "/dev/full"},
+    };
+    ZapiszPlikBezpiecznie(mn, "previous result");
+    const auto pliki = [&] {
+        std::vector<std::string> p = tmp.Pliki();
+        std::sort(p.begin(), p.end());
+        return p;
+    };
+    const std::vector<std::string> pliki_przed = pliki();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const TWynik w = Uruchom({p.argumenty, p.wyjscie, 20});
+        EXPECT_EQ(w.kod, p.kod) << w.bledy;
+        EXPECT_NE(w.bledy.find(p.w_bledzie), std::string::npos) << w.bledy;
+        EXPECT_EQ(w.bledy.rfind("zelvora-batch: ", 0), 0u) << w.bledy;
+        EXPECT_TRUE(BezZnakowSterujacych(w.bledy)) << w.bledy;
+        if (p.kod == 1) {
+            EXPECT_EQ(LiczbaLinii(w.bledy), 1u) << w.bledy;
+        } else {
+            EXPECT_NE(w.bledy.find(p.po_angielsku ? "\nUsage: " : "\nUżycie: "), std::string::npos)
+                << w.bledy;
+        }
+        EXPECT_EQ(WczytajPlik(mn), "previous result");
+        EXPECT_EQ(pliki(), pliki_przed);
+    }
+    EXPECT_TRUE(JestUrzadzeniem("/dev/full", ::makedev(1, 7)));
+}
+
+// ---------------------------------------------------------------------------
+// Where the M-N file goes.
+
+class BatchZapis : public Batch {
+  protected:
+    // The M-N file of the initial section on a small mesh, as a regular file gets it.
+    const std::string& WzorMN() {
+        if (wzor_.empty()) {
+            const TWynik w = Uruchom({"--mesh", "5x5", "--mn", Sciezka(".wzor")});
+            EXPECT_EQ(w.kod, 0) << w.bledy;
+            wzor_ = WczytajPlik(Sciezka(".wzor"));
+            fs::remove(Sciezka(".wzor"));
+        }
+        return wzor_;
+    }
+    TWynik ZapiszDo(const std::string& nazwa) {
+        return Uruchom({"--mesh", "5x5", "--mn", nazwa, "--lang", "en"});
+    }
+
+  private:
+    std::string wzor_;
+};
+
+// A link is followed: its target gets the file, safely, in the target's
+// folder, keeping its permissions; the link stays a link.
+TEST_F(BatchZapis, Dowiazania) {
+    fs::create_directory(Sciezka("inny"));
+    ZapiszPlikBezpiecznie(Sciezka("inny/cel.txt"), "old");
+    ::chmod(Sciezka("inny/cel.txt").c_str(), 0640);
+    fs::create_symlink("inny/cel.txt", Sciezka("link"));
+    fs::create_symlink("link", Sciezka("link2"));
+    fs::create_symlink("nowy.txt", Sciezka("inny/wiszacy"));
+    const struct {
+        const char* dowiazanie;
+        const char* cel;
+    } przypadki[] = {
+        {"link", "inny/cel.txt"},
+        {"link2", "inny/cel.txt"},          // a chain of links
+        {"inny/wiszacy", "inny/nowy.txt"},  // a dangling link creates its target
     };
     for (const auto& p : przypadki) {
-        const TWynik w = Uruchom(p.argumenty);
-        EXPECT_EQ(w.kod, p.kod) << p.opis << ": " << w.bledy;
-        EXPECT_NE(w.bledy.find(p.w_bledzie), std::string::npos) << p.opis << ": " << w.bledy;
-        if (p.kod == 1) {
-            EXPECT_EQ(LiczbaLinii(w.bledy), 1u) << p.opis << ": " << w.bledy;
-        } else {
-            EXPECT_NE(w.bledy.find("Usage:"), std::string::npos) << p.opis;
+        SCOPED_TRACE(p.dowiazanie);
+        const TWynik w = ZapiszDo(Sciezka(p.dowiazanie));
+        ASSERT_EQ(w.kod, 0) << w.bledy;
+        EXPECT_TRUE(fs::is_symlink(Sciezka(p.dowiazanie)));
+        EXPECT_EQ(WczytajPlik(Sciezka(p.cel)), WzorMN());
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(Sciezka("inny/cel.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    std::vector<std::string> inne;
+    for (const auto& wpis : fs::directory_iterator(Sciezka("inny"))) {
+        inne.push_back(wpis.path().filename().string());
+    }
+    std::sort(inne.begin(), inne.end());
+    EXPECT_EQ(inne, (std::vector<std::string>{"cel.txt", "nowy.txt", "wiszacy"}));
+}
+
+// The longest name a folder takes: the temporary file beside it must not be longer.
+TEST_F(BatchZapis, NajdluzszaNazwa) {
+    for (const size_t dlugosc : {250u, 255u}) {
+        const std::string nazwa = Sciezka(std::string(dlugosc, 'w'));
+        const TWynik w = ZapiszDo(nazwa);
+        ASSERT_EQ(w.kod, 0) << w.bledy;
+        EXPECT_EQ(WczytajPlik(nazwa), WzorMN());
+        fs::remove(nazwa);
+        EXPECT_TRUE(tmp.Pliki().empty());
+    }
+}
+
+// /dev/stdout pipes the file: first the M-N file, then the summary after it.
+// A link of the test's own to the standard output is tried first, so that a
+// program that would replace /dev/stdout replaces only that link.
+TEST_F(BatchZapis, StandardoweWyjscie) {
+    fs::create_symlink("/proc/self/fd/1", Sciezka("wyjscie"));
+    for (const std::string& nazwa :
+         {Sciezka("wyjscie"), std::string("/proc/self/fd/1"), std::string("/dev/stdout")}) {
+        SCOPED_TRACE(nazwa);
+        const TWynik w = ZapiszDo(nazwa);
+        EXPECT_EQ(w.kod, 0) << w.bledy;
+        ASSERT_TRUE(fs::is_symlink(nazwa)) << "replaced";
+        ASSERT_GT(w.wyjscie.size(), WzorMN().size());
+        EXPECT_EQ(w.wyjscie.substr(0, WzorMN().size()), WzorMN());
+        EXPECT_EQ(w.wyjscie.substr(WzorMN().size()).rfind("Nmin = ", 0), 0u);
+    }
+}
+
+// A FIFO is written straight into and stays a FIFO.
+TEST_F(BatchZapis, Fifo) {
+    const std::string fifo = Sciezka("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The test holds both ends open itself, so that the reader ends whatever
+    // the program does with the name: its end of file comes when the test
+    // lets go of its writing end.
+    const int czytanie = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(czytanie, 0);
+    ::fcntl(czytanie, F_SETFL, 0);
+    const int pisanie = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(pisanie, 0);
+    std::string odebrane;
+    std::thread czytelnik([&] {
+        char bufor[65536];
+        ssize_t n;
+        while ((n = ::read(czytanie, bufor, sizeof bufor)) > 0) odebrane.append(bufor, n);
+    });
+    const TWynik w = ZapiszDo(fifo);
+    ::close(pisanie);
+    czytelnik.join();
+    ::close(czytanie);
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_EQ(odebrane, WzorMN());
+    const auto st = Stan(fifo);
+    ASSERT_TRUE(st);
+    EXPECT_TRUE(S_ISFIFO(st->st_mode));
+}
+
+// Devices are written into and stay devices: a null device takes the file,
+// a full one refuses it with its own error. They are tried on nodes made in
+// the test's folder first, so that a program that would replace a device
+// replaces only those; the system's own devices are tried only after that.
+TEST_F(BatchZapis, Urzadzenia) {
+    const struct {
+        const char* nazwa;
+        dev_t numer;
+        int kod;
+        const char* w_bledzie;
+    } urzadzenia[] = {
+        {"null", ::makedev(1, 3), 0, ""},
+        {"full", ::makedev(1, 7), 1, "': No space left on device."},
+    };
+    bool wlasne_wezly = true;
+    for (const auto& u : urzadzenia) {
+        const std::string wezel = Sciezka(u.nazwa);
+        if (::mknod(wezel.c_str(), S_IFCHR | 0666, u.numer) != 0) {
+            wlasne_wezly = false;
+            continue;
         }
-        EXPECT_FALSE(fs::exists(Sciezka("m.mn"))) << p.opis;
+        const TWynik w = ZapiszDo(wezel);
+        EXPECT_EQ(w.kod, u.kod) << u.nazwa << ": " << w.bledy;
+        EXPECT_NE(w.bledy.find(u.w_bledzie), std::string::npos) << w.bledy;
+        ASSERT_TRUE(JestUrzadzeniem(wezel, u.numer)) << u.nazwa << " was replaced";
+    }
+    ASSERT_TRUE(wlasne_wezly || ::geteuid() != 0) << "cannot make device nodes as root";
+    for (const auto& u : urzadzenia) {
+        const std::string urzadzenie = std::string("/dev/") + u.nazwa;
+        ASSERT_TRUE(JestUrzadzeniem(urzadzenie, u.numer)) << urzadzenie;
+        const TWynik w = ZapiszDo(urzadzenie);
+        EXPECT_EQ(w.kod, u.kod) << urzadzenie << ": " << w.bledy;
+        EXPECT_NE(w.bledy.find(u.w_bledzie), std::string::npos) << w.bledy;
+        EXPECT_TRUE(JestUrzadzeniem(urzadzenie, u.numer)) << urzadzenie;
+        if (u.kod == 0) {
+            EXPECT_NE(w.wyjscie.find("levels: "), std::string::npos) << w.wyjscie;
+        }
     }
 }
 

@@ -167,6 +167,21 @@ TEST(Poziomy, ZakresZeWszystkichMeridianow) {
     EXPECT_EQ(w.Nmin, -80.0f);
     EXPECT_EQ(w.Nmax, 70.5f);
     EXPECT_EQ(w.liczba_krokow, 150);
+    const TZakresSil z = ZakresSil(ramki);
+    EXPECT_EQ(z.Nmin, -80.0f);
+    EXPECT_EQ(z.Nmax, 70.5f);
+}
+
+// The range alone is known also where the rings are refused.
+TEST(Poziomy, ZakresBezPierscieni) {
+    TTabRamka ramki = RownaPowierzchnia(-200000.0f, 200000.0f);
+    najwieksza_alokacja = 0;
+    const TZakresSil z = ZakresSil(ramki);
+    EXPECT_EQ(z.Nmin, -200000.0f);
+    EXPECT_EQ(z.Nmax, 200000.0f);
+    EXPECT_EQ(najwieksza_alokacja.load(), 0u);
+    TPoziomy w;
+    EXPECT_THROW(WyznaczPoziomy(ramki, w), TBladZakresuSil);
 }
 
 // Meridians that do not span the whole range get the lookup's own answers
@@ -328,8 +343,10 @@ TEST(Poziomy, OdmowaZakresu) {
             WyznaczPoziomy(ramki, w);
             ADD_FAILURE() << p.opis << ": no error";
         } catch (const TBladZakresuSil& e) {
-            EXPECT_NE(std::string(e.what()).find(p.w_komunikacie), std::string::npos)
-                << p.opis << ": " << e.what();
+            EXPECT_NE(e.Komunikat().en.find(p.w_komunikacie), std::string::npos)
+                << p.opis << ": " << e.Komunikat().en;
+            EXPECT_NE(e.Komunikat().pl.find(p.w_komunikacie), std::string::npos)
+                << p.opis << ": " << e.Komunikat().pl;
         }
         EXPECT_LT(najwieksza_alokacja.load(), size_t{1} << 20) << p.opis;
         EXPECT_TRUE(TeSameTablice(w, kopia)) << p.opis;
