@@ -47,7 +47,7 @@ std::string Kod(const char* format, unsigned wartosc) {
 }
 
 // One character of the text as it is shown.
-void DopiszZnak(std::string& cel, std::string_view tekst, size_t& poz) {
+void DopiszZnak(std::string& cel, std::string_view tekst, size_t& poz, bool ukosnik = true) {
     const std::optional<TZnak> znak = CzytajZnak(tekst.substr(poz));
     if (!znak) {
         cel += Kod("\\x%02x", static_cast<unsigned char>(tekst[poz]));
@@ -55,7 +55,9 @@ void DopiszZnak(std::string& cel, std::string_view tekst, size_t& poz) {
         return;
     }
     const char32_t k = znak->kod;
-    if (k == 0) {
+    if (k == '\\' && ukosnik) {
+        cel += "\\\\";  // so that an escape in the text cannot pass for one of ours
+    } else if (k == 0) {
         cel += "\\0";
     } else if (k == '\t') {
         cel += "\\t";
@@ -79,6 +81,13 @@ std::string Widoczny(std::string_view tekst) {
     std::string wynik;
     wynik.reserve(tekst.size());
     for (size_t poz = 0; poz < tekst.size();) DopiszZnak(wynik, tekst, poz);
+    return wynik;
+}
+
+std::string BezZnakowSterujacych(std::string_view tekst) {
+    std::string wynik;
+    wynik.reserve(tekst.size());
+    for (size_t poz = 0; poz < tekst.size();) DopiszZnak(wynik, tekst, poz, false);
     return wynik;
 }
 

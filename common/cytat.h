@@ -13,10 +13,14 @@
 constexpr size_t krotki_cytat = 40;
 
 // The text with every character that would not show written as a code:
-// \0, \t, \n, \r, \x1b for the other C0 controls and DEL, \u0085 for the C1
+// \\ for a backslash, \0, \t, \n, \r, \x1b for the other C0 controls and DEL, \u0085 for the C1
 // controls, and \xNN for each byte that is not part of valid UTF-8.
 // Everything else, Polish letters included, stays as it is.
 std::string Widoczny(std::string_view tekst);
+
+// The same for a whole message whose quoted parts are already visible: a
+// backslash stays as it is, only what would not show is written as a code.
+std::string BezZnakowSterujacych(std::string_view tekst);
 
 // The text, made visible as above, in single quotes; after
 // `najwiecej_znakow` characters it is cut off with "...".

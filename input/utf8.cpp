@@ -1,5 +1,7 @@
 #include "input/utf8.h"
 
+#include "common/cytat.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -80,34 +82,7 @@ std::string OpisZnaku(char32_t znak) {
 }
 
 std::string WidoczneZnaki(std::string_view tekst) {
-    std::string wynik;
-    wynik.reserve(tekst.size());
-    char kod[16];
-    for (size_t poz = 0; poz < tekst.size();) {
-        const size_t poczatek = poz;
-        const std::optional<char32_t> znak = CzytajZnakUtf8(tekst, poz);
-        if (!znak) {
-            std::snprintf(kod, sizeof kod, "\\x%02X", static_cast<uint8_t>(tekst[poczatek]));
-            wynik += kod;
-        } else if (*znak == '\\') {
-            wynik += "\\\\";
-        } else if (*znak == '\t') {
-            wynik += "\\t";
-        } else if (*znak == '\n') {
-            wynik += "\\n";
-        } else if (*znak == '\r') {
-            wynik += "\\r";
-        } else if (*znak < 0x20 || *znak == 0x7F) {
-            std::snprintf(kod, sizeof kod, "\\x%02X", static_cast<unsigned>(*znak));
-            wynik += kod;
-        } else if (*znak >= 0x80 && *znak < 0xA0) {
-            std::snprintf(kod, sizeof kod, "\\u%04X", static_cast<unsigned>(*znak));
-            wynik += kod;
-        } else {
-            wynik.append(tekst.substr(poczatek, poz - poczatek));
-        }
-    }
-    return wynik;
+    return Widoczny(tekst);
 }
 
 std::string_view PierwszeZnaki(std::string_view tekst, size_t najwiecej_znakow) {
@@ -119,15 +94,9 @@ std::string_view PierwszeZnaki(std::string_view tekst, size_t najwiecej_znakow) 
 }
 
 std::string Cytat(std::string_view tekst) {
-    const std::string_view poczatek = PierwszeZnaki(tekst, 40);
-    std::string wynik = "'";
-    wynik += WidoczneZnaki(poczatek);
-    if (poczatek.size() < tekst.size()) wynik += "...";
-    return wynik + "'";
+    return Zacytuj(tekst, krotki_cytat);
 }
 
 std::string CytatNazwy(std::string_view nazwa_pliku) {
-    std::string wynik = "'";
-    wynik += WidoczneZnaki(nazwa_pliku);
-    return wynik + "'";
+    return Zacytuj(nazwa_pliku);
 }

@@ -126,7 +126,7 @@ int Uruchom(const TArgumenty& a) {
 
 // One line on stderr, whatever the message holds.
 void Zglos(const std::string& tekst) {
-    std::fprintf(stderr, "zelvora-batch: %s\n", Widoczny(tekst).c_str());
+    std::fprintf(stderr, "zelvora-batch: %s\n", BezZnakowSterujacych(tekst).c_str());
 }
 
 // What was printed must have reached its place: a full disk or a closed pipe

@@ -522,8 +522,8 @@ std::vector<TPrzypadekOdczytu> PrzypadkiOdczytu() {
         // Control characters in a quoted text are shown as escapes: the
         // message stays on one line.
         {"znaki sterujace w cytacie", filtr_tekst, TekstZLiczba("4\t\x01\\a\x7F", 0),
-         Blad(", wiersz 12: liczba prętów '4\\t\\x01\\\\a\\x7F' nie jest liczbą całkowitą.",
-              ", line 12: the number of bars '4\\t\\x01\\\\a\\x7F' is not an integer."),
+         Blad(", wiersz 12: liczba prętów '4\\t\\x01\\\\a\\x7f' nie jest liczbą całkowitą.",
+              ", line 12: the number of bars '4\\t\\x01\\\\a\\x7f' is not an integer."),
          [](TDanePrzekroju& d) {
              UstawTekstyTeownika(d);
              d.rodzaj_belki = 1;

@@ -293,7 +293,7 @@ TEST_F(Batch, Bledy) {
         {"control characters in the count line",
          {Sciezka("zla_liczba.txt"), "--lang", "en"},
          1,
-         "line 12: '\\x1b]0;x\\x07' is not an integer.",
+         "line 12: the number of bars '\\x1b]0;x\\x07' is not an integer.",
          true},
         {"control characters in a file name",
          {Sciezka("brak\x1b[2J.txt"), "--lang", "en"},

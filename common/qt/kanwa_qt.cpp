@@ -1,0 +1,149 @@
+#include "common/qt/kanwa_qt.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLineF>
+#include <QPen>
+#include <QRectF>
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "common/plik.h"
+#include "lang/teksty.h"
+
+namespace {
+
+QColor Kolor(TKolor k) {
+    return QColor(k.r, k.g, k.b);
+}
+
+// A drawing may place points far outside the picture (a design point of huge
+// moments, a tiny scale): lines are clipped to a margin around the picture
+// before the painter sees them, so the painter works with sane numbers and the
+// visible part keeps its direction.
+constexpr double margines = 4096;
+
+std::optional<QLineF> Przytnij(QLineF l, double szer, double wys) {
+    const double xmin = -margines, ymin = -margines, xmax = szer + margines, ymax = wys + margines;
+    double t0 = 0, t1 = 1;
+    const double dx = l.dx(), dy = l.dy();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {l.x1() - xmin, xmax - l.x1(), l.y1() - ymin, ymax - l.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return std::nullopt;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) {
+            t0 = std::max(t0, r);
+        } else {
+            t1 = std::min(t1, r);
+        }
+        if (t0 > t1) return std::nullopt;
+    }
+    return QLineF(l.x1() + t0 * dx, l.y1() + t0 * dy, l.x1() + t1 * dx, l.y1() + t1 * dy);
+}
+
+bool Blisko(int x1, int y1, int x2, int y2, int szer, int wys) {
+    return x2 >= -margines && y2 >= -margines && x1 <= szer + margines && y1 <= wys + margines;
+}
+
+}  // namespace
+
+TKanwaQt::TKanwaQt(QImage& obraz, int rozmiar_czcionki)
+    : malarz_(&obraz), szerokosc_(obraz.width()), wysokosc_(obraz.height()) {
+    czcionka_ = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    czcionka_.setStyleHint(QFont::SansSerif);
+    czcionka_.setPointSize(rozmiar_czcionki);
+    malarz_.setFont(czcionka_);
+    malarz_.setRenderHint(QPainter::Antialiasing, false);
+    malarz_.setBrush(pedzel_);
+    UstawPioro(kolory::czarny, 1);
+}
+
+void TKanwaQt::UstawPioro(TKolor kolor, int szerokosc) {
+    QPen pioro(Kolor(kolor));
+    pioro.setWidth(std::max(szerokosc, 1));
+    pioro.setCapStyle(Qt::FlatCap);
+    pioro.setJoinStyle(Qt::MiterJoin);
+    malarz_.setPen(pioro);
+}
+
+void TKanwaQt::UstawPedzel(TKolor kolor) {
+    pedzel_ = Kolor(kolor);
+    malarz_.setBrush(pedzel_);
+}
+
+void TKanwaQt::UstawCzcionke(bool pogrubiona) {
+    czcionka_.setBold(pogrubiona);
+    malarz_.setFont(czcionka_);
+}
+
+void TKanwaQt::WypelnijProstokat(int x1, int y1, int x2, int y2) {
+    const int l = std::clamp(x1, 0, szerokosc_), p = std::clamp(x2, 0, szerokosc_);
+    const int g = std::clamp(y1, 0, wysokosc_), d = std::clamp(y2, 0, wysokosc_);
+    if (p > l && d > g) malarz_.fillRect(l, g, p - l, d - g, pedzel_);
+}
+
+void TKanwaQt::PrzesunDo(int x, int y) {
+    x_ = x;
+    y_ = y;
+}
+
+void TKanwaQt::LiniaDo(int x, int y) {
+    if (auto l = Przytnij(QLineF(x_, y_, x, y), szerokosc_, wysokosc_)) malarz_.drawLine(*l);
+    x_ = x;
+    y_ = y;
+}
+
+void TKanwaQt::Tekst(int x, int y, const std::string& tekst) {
+    const QString t = QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+    const QFontMetrics m(czcionka_);
+    const int w = m.horizontalAdvance(t), h = m.height();
+    if (!Blisko(x, y, x + w, y + h, szerokosc_, wysokosc_)) return;
+    const QRect pole(x, y, w, h);
+    malarz_.fillRect(pole, pedzel_);
+    malarz_.drawText(pole, Qt::AlignLeft | Qt::AlignTop, t);
+}
+
+void TKanwaQt::Elipsa(int x1, int y1, int x2, int y2) {
+    if (!Blisko(x1, y1, x2, y2, szerokosc_, wysokosc_)) return;
+    malarz_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+namespace {
+
+const char* Format(const std::string& nazwa) {
+    const auto konczySie = [&](const std::string& s) {
+        if (nazwa.size() < s.size()) return false;
+        return std::equal(s.rbegin(), s.rend(), nazwa.rbegin(), [](char a, char b) {
+            return a == std::tolower(static_cast<unsigned char>(b));
+        });
+    };
+    if (konczySie(".png")) return "PNG";
+    if (konczySie(".bmp")) return "BMP";
+    if (konczySie(".jpg") || konczySie(".jpeg")) return "JPEG";
+    return nullptr;
+}
+
+}  // namespace
+
+bool ZnanyFormatObrazu(const std::string& nazwa_pliku) {
+    return Format(nazwa_pliku) != nullptr;
+}
+
+void ZapiszObraz(const QImage& obraz, const std::string& nazwa_pliku) {
+    const char* format = Format(nazwa_pliku);
+    if (!format) throw TBlad(Komunikat(nieznany_format_obrazu, {Cytat(nazwa_pliku)}));
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    if (!obraz.save(&bufor, format, 95)) {
+        throw TBlad(Komunikat(nieznany_format_obrazu, {Cytat(nazwa_pliku)}));
+    }
+    ZapiszPlikBezpiecznie(nazwa_pliku, std::string_view(bajty.constData(), bajty.size()));
+}
