@@ -15,8 +15,6 @@
 class TBladKonwersji : public TBlad {
   public:
     explicit TBladKonwersji(TKomunikat komunikat) : TBlad(std::move(komunikat)) {}
-    // Not yet translated: the same text in both languages.
-    explicit TBladKonwersji(const std::string& komunikat) : TBlad({komunikat, komunikat}) {}
 };
 
 // Real number text: optional blanks (space, tab), optional sign, digits with an

@@ -13,8 +13,6 @@
 class TBladPliku : public TBlad {
   public:
     explicit TBladPliku(TKomunikat komunikat) : TBlad(std::move(komunikat)) {}
-    // Not yet translated: the same text in both languages.
-    explicit TBladPliku(const std::string& komunikat) : TBlad({komunikat, komunikat}) {}
 };
 
 // Why a system call failed (an errno value), in both languages, without a

@@ -41,8 +41,6 @@ struct TDanePrzekroju {
 class TBladDanych : public TBlad {
   public:
     explicit TBladDanych(TKomunikat komunikat) : TBlad(std::move(komunikat)) {}
-    // Not yet translated: the same text in both languages.
-    explicit TBladDanych(const std::string& komunikat) : TBlad({komunikat, komunikat}) {}
 };
 
 // File-type entries of the file dialogs, 1-based; any other entry stands for
