@@ -14,7 +14,7 @@
 #include "engine/przekazanie.h"
 #include "engine/ramka.h"
 #include "engine/ramka_szybka.h"
-#include "view3d/poziomy.h"
+#include "engine/poziomy.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "common/komunikat.h"
 #include "engine/ramka.h"
-#include "view3d/poziomy.h"
+#include "engine/poziomy.h"
 
 // A force the horizontal cut does not accept; the message is shown as it is.
 class TOdmowaSily : public TBlad {

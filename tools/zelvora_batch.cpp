@@ -24,7 +24,7 @@
 #include "input/pliki_danych.h"
 #include "tools/argumenty.h"
 #include "tools/przekroj.h"
-#include "view3d/poziomy.h"
+#include "engine/poziomy.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "engine/ramka.h"
-#include "view3d/poziomy.h"
+#include "engine/poziomy.h"
 
 struct TSoczewka {
     float Nd = -500, Ng = 2000;    // force of point 0 and of point 500 [kN]

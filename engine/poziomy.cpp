@@ -1,4 +1,4 @@
-#include "view3d/poziomy.h"
+#include "engine/poziomy.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,7 +15,7 @@
 #include "engine/obliczenia.h"
 #include "engine/szukanie.h"
 #include "tests/engine/powierzchnia.h"
-#include "view3d/poziomy.h"
+#include "engine/poziomy.h"
 
 // The largest single allocation since the last reset: the refusal of a huge
 // range must come before the ring table is allocated, not after a failure.
