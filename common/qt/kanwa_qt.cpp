@@ -11,6 +11,7 @@
 #include <cctype>
 #include <optional>
 
+#include "common/cytat.h"
 #include "common/plik.h"
 #include "lang/teksty.h"
 
@@ -138,12 +139,12 @@ bool ZnanyFormatObrazu(const std::string& nazwa_pliku) {
 
 void ZapiszObraz(const QImage& obraz, const std::string& nazwa_pliku) {
     const char* format = Format(nazwa_pliku);
-    if (!format) throw TBlad(Komunikat(nieznany_format_obrazu, {Cytat(nazwa_pliku)}));
+    if (!format) throw TBlad(Komunikat(nieznany_format_obrazu, {Zacytuj(nazwa_pliku)}));
     QByteArray bajty;
     QBuffer bufor(&bajty);
     bufor.open(QIODevice::WriteOnly);
     if (!obraz.save(&bufor, format, 95)) {
-        throw TBlad(Komunikat(nieznany_format_obrazu, {Cytat(nazwa_pliku)}));
+        throw TBlad(Komunikat(nieznany_format_obrazu, {Zacytuj(nazwa_pliku)}));
     }
     ZapiszPlikBezpiecznie(nazwa_pliku, std::string_view(bajty.constData(), bajty.size()));
 }

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <climits>
+
+#include "common/qt/kanwa_qt.h"
+#include "tests/wspolne/pliki_testowe.h"
+#include "tests/wspolne/wyjatki.h"
+
+namespace {
+
+QImage Obraz() {
+    QImage obraz(200, 100, QImage::Format_RGB32);
+    obraz.fill(Qt::gray);
+    return obraz;
+}
+
+bool Kolor(const QImage& obraz, int x, int y, TKolor k) {
+    return obraz.pixelColor(x, y) == QColor(k.r, k.g, k.b);
+}
+
+TEST(KanwaQt, ProstokatILinia) {
+    QImage obraz = Obraz();
+    {
+        TKanwaQt c(obraz);
+        EXPECT_EQ(c.Szerokosc(), 200);
+        EXPECT_EQ(c.Wysokosc(), 100);
+        c.UstawPedzel(kolory::bialy);
+        c.WypelnijProstokat(10, 10, 20, 30);
+        c.UstawPioro(kolory::zielony, 1);
+        c.PrzesunDo(50, 50);
+        c.LiniaDo(150, 50);
+    }
+    EXPECT_TRUE(Kolor(obraz, 10, 10, kolory::bialy));
+    EXPECT_TRUE(Kolor(obraz, 19, 29, kolory::bialy));
+    EXPECT_FALSE(Kolor(obraz, 20, 29, kolory::bialy));  // the right edge is not filled
+    EXPECT_FALSE(Kolor(obraz, 19, 30, kolory::bialy));
+    EXPECT_TRUE(Kolor(obraz, 50, 50, kolory::zielony));
+    EXPECT_TRUE(Kolor(obraz, 149, 50, kolory::zielony));
+    EXPECT_FALSE(Kolor(obraz, 100, 51, kolory::zielony));
+}
+
+// Points far beyond the picture: the visible part of a line keeps its
+// direction, and nothing hangs or crashes.
+TEST(KanwaQt, DalekiePunkty) {
+    QImage obraz = Obraz();
+    {
+        TKanwaQt c(obraz);
+        c.UstawPioro(kolory::czerwony, 2);
+        c.PrzesunDo(-INT_MAX, 50);
+        c.LiniaDo(INT_MAX, 50);
+        c.PrzesunDo(100, 0);
+        c.LiniaDo(100, 2000000000);
+        c.Elipsa(INT_MAX - 10, INT_MAX - 10, INT_MAX, INT_MAX);
+        c.Tekst(-2000000000, 5, "daleko");
+    }
+    EXPECT_TRUE(Kolor(obraz, 0, 50, kolory::czerwony));
+    EXPECT_TRUE(Kolor(obraz, 199, 50, kolory::czerwony));
+    EXPECT_TRUE(Kolor(obraz, 100, 99, kolory::czerwony));
+}
+
+TEST(KanwaQt, TekstNaPoluPedzla) {
+    QImage obraz = Obraz();
+    {
+        TKanwaQt c(obraz);
+        c.UstawPedzel(kolory::bialy);
+        c.UstawPioro(kolory::czarny, 1);
+        c.UstawCzcionke(true);
+        c.Tekst(10, 10, "Mx żółć");
+    }
+    // The text's box is white, with black letters in it.
+    EXPECT_TRUE(Kolor(obraz, 10, 10, kolory::bialy));
+    bool czarny = false;
+    for (int x = 10; x < 60; ++x) {
+        for (int y = 10; y < 25; ++y) czarny = czarny || Kolor(obraz, x, y, kolory::czarny);
+    }
+    EXPECT_TRUE(czarny);
+}
+
+TEST(KanwaQt, ZapisObrazu) {
+    TKatalogTymczasowy k;
+    QImage obraz = Obraz();
+    for (const char* nazwa : {"a.png", "b.BMP", "c.jpg", "d.jpeg"}) {
+        ZapiszObraz(obraz, k.Sciezka(nazwa));
+        QImage wczytany(QString::fromStdString(k.Sciezka(nazwa)));
+        EXPECT_EQ(wczytany.size(), obraz.size()) << nazwa;
+    }
+    EXPECT_TRUE(Rzuca<TBlad>([&] { ZapiszObraz(obraz, k.Sciezka("e.gif")); },
+                             {"e.gif", ".png, .bmp, .jpg and .jpeg"}));
+    EXPECT_FALSE(ZnanyFormatObrazu("obraz.gif"));
+    EXPECT_TRUE(ZnanyFormatObrazu("OBRAZ.PNG"));
+}
+
+}  // namespace
