@@ -76,11 +76,15 @@ double SilaCiecia(std::string_view tekst);
 // is not within Nmin + 20 < N ≤ Nmax − 20.
 TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, const TPoziomy& poziomy,
                                  std::string_view tekst_sily, int szerokosc, int wysokosc);
-// The same at a force already read.
-TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, const TPoziomy& poziomy, double N,
-                                 int szerokosc, int wysokosc);
+// The same at a force already read; it needs only the surface's force range.
+TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, TZakresSil zakres, double N, int szerokosc,
+                                 int wysokosc);
 // Whether the horizontal cut accepts the force N.
-bool SilaWZakresie(const TPoziomy& poziomy, double N);
+bool SilaWZakresie(TZakresSil zakres, double N);
+
+inline TZakresSil Zakres(const TPoziomy& p) {
+    return {p.Nmin, p.Nmax};
+}
 
 // The two cut directions from their edit texts: 0 and 180 when not integers,
 // negative values 0, the rest modulo 360.

@@ -31,21 +31,21 @@ double SilaCiecia(std::string_view tekst) {
     return static_cast<double>(TekstNaRzeczywista(tekst, domyslna_sila_ciecia));
 }
 
-bool SilaWZakresie(const TPoziomy& poziomy, double N) {
-    return static_cast<long double>(poziomy.Nmin) + 20 < N &&
-           N <= static_cast<long double>(poziomy.Nmax) - 20;
+bool SilaWZakresie(TZakresSil zakres, double N) {
+    return static_cast<long double>(zakres.Nmin) + 20 < N &&
+           N <= static_cast<long double>(zakres.Nmax) - 20;
 }
 
 TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, const TPoziomy& poziomy,
                                  std::string_view tekst_sily, int szerokosc, int wysokosc) {
-    return LiczCieciePoziome(ramki, poziomy, SilaCiecia(tekst_sily), szerokosc, wysokosc);
+    return LiczCieciePoziome(ramki, Zakres(poziomy), SilaCiecia(tekst_sily), szerokosc, wysokosc);
 }
 
-TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, const TPoziomy& poziomy, double N,
-                                 int szerokosc, int wysokosc) {
-    if (!SilaWZakresie(poziomy, N)) {
-        const long double dolna = static_cast<long double>(poziomy.Nmin) + 20;
-        const long double gorna = static_cast<long double>(poziomy.Nmax) - 20;
+TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, TZakresSil zakres, double N, int szerokosc,
+                                 int wysokosc) {
+    if (!SilaWZakresie(zakres, N)) {
+        const long double dolna = static_cast<long double>(zakres.Nmin) + 20;
+        const long double gorna = static_cast<long double>(zakres.Nmax) - 20;
         const TKomunikat granice =
             Komunikat(granice_sily_ciecia, {FormatujStale(static_cast<double>(dolna), 8, 2),
                                             FormatujStale(static_cast<double>(gorna), 8, 2)});

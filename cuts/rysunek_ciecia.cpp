@@ -98,6 +98,7 @@ TDzialki RysujCieciePoziome(Canvas& c, std::span<const TMomenty> krzywa, int32_t
         punkt(krzywa[0], false);
     }
 
+    if (!t.punkt_obliczeniowy) return d;
     const float MEdx = static_cast<float>(TekstNaRzeczywista(t.MEdx, 50));
     const float MEdy = static_cast<float>(TekstNaRzeczywista(t.MEdy, 60));
     const int px = ZaokraglijPiksel(s.zi * static_cast<long double>(MEdx) * 0.05L + x0);

@@ -22,6 +22,7 @@ struct TTekstyWykresu {
     std::string dzialka_Y = "100";
     std::string MEdx = "50";
     std::string MEdy = "60";
+    bool punkt_obliczeniowy = true;  // draw the design point
 };
 
 // Tick spacings as the drawing read them.

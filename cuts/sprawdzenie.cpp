@@ -3,6 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "common/cytat.h"
+#include "common/liczby.h"
+#include "lang/teksty.h"
+
 namespace {
 
 struct TPunkt2 {
@@ -99,7 +103,7 @@ TWynikSprawdzenia SprawdzPunkt(std::span<const TMomenty> krzywa, double MEdx, do
     return w;
 }
 
-std::vector<TWynikPrzypadku> SprawdzPrzypadki(TTabRamka& ramki, const TPoziomy& poziomy,
+std::vector<TWynikPrzypadku> SprawdzPrzypadki(TTabRamka& ramki, TZakresSil zakres,
                                               std::span<const TPrzypadekObciazenia> przypadki) {
     std::vector<TWynikPrzypadku> wyniki;
     wyniki.reserve(przypadki.size());
@@ -107,9 +111,9 @@ std::vector<TWynikPrzypadku> SprawdzPrzypadki(TTabRamka& ramki, const TPoziomy& 
     for (const TPrzypadekObciazenia& p : przypadki) {
         TWynikPrzypadku w;
         w.przypadek = p;
-        w.sila_w_zakresie = SilaWZakresie(poziomy, p.N);
+        w.sila_w_zakresie = SilaWZakresie(zakres, p.N);
         if (w.sila_w_zakresie) {
-            LiczCieciePoziome(ramki, poziomy, p.N, 0, 0);
+            LiczCieciePoziome(ramki, zakres, p.N, 0, 0);
             krzywa = KrzywaCieciaPoziomego(ramki);
             w.wynik = SprawdzPunkt(krzywa, p.MEdx, p.MEdy);
         }
@@ -131,4 +135,57 @@ int32_t PrzypadekDecydujacy(std::span<const TWynikPrzypadku> wyniki) {
             decydujacy = static_cast<int32_t>(i);
     }
     return decydujacy;
+}
+
+namespace {
+
+std::string_view BezOdstepow(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
+
+// "N;MEdx;MEdy" as three strict numbers, or nullopt.
+std::optional<TPrzypadekObciazenia> Przypadek(std::string_view wiersz) {
+    double w[3];
+    for (int i = 0; i < 3; ++i) {
+        const size_t sr = wiersz.find(';');
+        if ((i < 2) != (sr != std::string_view::npos)) return std::nullopt;
+        const std::string_view pole = i < 2 ? wiersz.substr(0, sr) : wiersz;
+        try {
+            w[i] = static_cast<double>(TekstNaRzeczywista(pole));
+        } catch (const TBladKonwersji&) {
+            return std::nullopt;
+        }
+        if (!std::isfinite(w[i])) return std::nullopt;
+        if (i < 2) wiersz.remove_prefix(sr + 1);
+    }
+    return TPrzypadekObciazenia{w[0], w[1], w[2], 0};
+}
+
+}  // namespace
+
+std::vector<TPrzypadekObciazenia> CzytajPrzypadki(std::string_view tekst,
+                                                  const std::string& nazwa_pliku) {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (tekst.substr(0, bom.size()) == bom) tekst.remove_prefix(bom.size());
+    std::vector<TPrzypadekObciazenia> przypadki;
+    int32_t nr = 0;
+    while (!tekst.empty()) {
+        ++nr;
+        const size_t koniec = tekst.find('\n');
+        std::string_view wiersz = tekst.substr(0, koniec);
+        tekst.remove_prefix(koniec == std::string_view::npos ? tekst.size() : koniec + 1);
+        if (!wiersz.empty() && wiersz.back() == '\r') wiersz.remove_suffix(1);
+        const std::string_view tresc = BezOdstepow(wiersz);
+        if (tresc.empty() || tresc.front() == '#') continue;
+        std::optional<TPrzypadekObciazenia> p = Przypadek(tresc);
+        if (!p) {
+            throw TBlad(Komunikat(zly_wiersz_obciazen, {Zacytuj(nazwa_pliku), std::to_string(nr),
+                                                        Zacytuj(wiersz, krotki_cytat)}));
+        }
+        p->wiersz = nr;
+        przypadki.push_back(*p);
+    }
+    return przypadki;
 }

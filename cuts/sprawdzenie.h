@@ -38,7 +38,7 @@ struct TWynikPrzypadku {
 
 // Each case: the horizontal cut at its N and the check of its moments. A force
 // the cut refuses makes the case outside. Leaves the last cut in the meridians.
-std::vector<TWynikPrzypadku> SprawdzPrzypadki(TTabRamka& ramki, const TPoziomy& poziomy,
+std::vector<TWynikPrzypadku> SprawdzPrzypadki(TTabRamka& ramki, TZakresSil zakres,
                                               std::span<const TPrzypadekObciazenia> przypadki);
 
 // The governing case: an outside case without η before everything else, then

@@ -73,6 +73,12 @@ const char* const teksty[2 * liczba_pozycji] = {
     // %1: the file name, quoted
     "Obraz %1 nie może zostać zapisany: znane są formaty .png, .bmp, .jpg i .jpeg.",
     "The picture %1 cannot be saved: the known formats are .png, .bmp, .jpg and .jpeg.",
+    // %1: the file name, quoted; %2: the line number; %3: the line, quoted
+    "Plik obciążeń %1, wiersz %2: %3 to nie trzy liczby N;MEdx;MEdy.",
+    "Load file %1, line %2: %3 is not three numbers N;MEdx;MEdy.",
+    // %1: why the surface has no levels
+    "Przekroju pionowego nie da się wyznaczyć, bo powierzchnia nie ma poziomów: %1",
+    "The vertical cut cannot be made, since the surface has no levels: %1",
 };
 // clang-format on
 

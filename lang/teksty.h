@@ -65,6 +65,8 @@ enum TPozycja : int32_t {
     ciecie_za_duzo_przeciec,
     ciecie_bez_konca_galezi,
     nieznany_format_obrazu,
+    zly_wiersz_obciazen,
+    brak_poziomow_do_ciecia,
 
     liczba_pozycji
 };

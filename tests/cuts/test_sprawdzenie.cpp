@@ -8,6 +8,7 @@
 #include "cuts/sprawdzenie.h"
 #include "tests/cuts/powierzchnie.h"
 #include "tests/engine/powierzchnia.h"
+#include "tests/wspolne/wyjatki.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST(Sprawdzenie, PrzypadkiObciazenia) {
         {-490, 0, 0, 4},      // force refused: too little above Nmin
         {5000, 0, 0, 5},      // force beyond the surface
     };
-    const std::vector<TWynikPrzypadku> w = SprawdzPrzypadki(ramki, p, przypadki);
+    const std::vector<TWynikPrzypadku> w = SprawdzPrzypadki(ramki, Zakres(p), przypadki);
     ASSERT_EQ(w.size(), przypadki.size());
     EXPECT_NEAR(*w[0].wynik.eta, 0.5, 2e-4);
     EXPECT_NEAR(*w[1].wynik.eta, 0.9, 2e-4);
@@ -101,6 +102,45 @@ TEST(Sprawdzenie, CzteryPretyNaOsiMy) {
     EXPECT_NEAR(*w.MRd, 443.3, 0.1);
     EXPECT_NEAR(*w.eta, 400 / 443.3, 1e-3);
     EXPECT_FALSE(SprawdzPunkt(k, 0, 450).wewnatrz);
+}
+
+TEST(Sprawdzenie, PlikObciazen) {
+    const std::string tekst =
+        "\xEF\xBB\xBF# N;MEdx;MEdy\r\n"
+        "1200;50;60\r\n"
+        "\r\n"
+        "  -300,5 ; -12,25;0  \n"
+        "   # a comment after blanks\n"
+        "1e3;0;1E2";
+    const std::vector<TPrzypadekObciazenia> p = CzytajPrzypadki(tekst, "obc.txt");
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].N, 1200);
+    EXPECT_EQ(p[0].MEdy, 60);
+    EXPECT_EQ(p[0].wiersz, 2);
+    EXPECT_EQ(p[1].N, -300.5);
+    EXPECT_EQ(p[1].MEdx, -12.25);
+    EXPECT_EQ(p[1].wiersz, 4);
+    EXPECT_EQ(p[2].N, 1000);
+    EXPECT_EQ(p[2].wiersz, 6);
+    EXPECT_TRUE(CzytajPrzypadki("", "pusty.txt").empty());
+
+    struct Zly {
+        const char* wiersz;
+        const char* w_komunikacie;
+    } zle[] = {
+        {"1200;50", "'1200;50'"},          {"1;2;3;4", "'1;2;3;4'"},
+        {"1200.5;0;0", "'1200.5;0;0'"},    {"a;b;c", "'a;b;c'"},
+        {";;", "';;'"},                     {"nan;0;0", "'nan;0;0'"},
+        {"1e999;0;0", "'1e999;0;0'"},       {"1;2;\x1b[2J", "'1;2;\\x1b[2J'"},
+    };
+    for (const Zly& z : zle) {
+        const std::string plik = "100;0;0\n" + std::string(z.wiersz) + "\n";
+        EXPECT_TRUE(Rzuca<TBlad>([&] { CzytajPrzypadki(plik, "obc.txt"); },
+                                 {"Load file 'obc.txt', line 2: ", z.w_komunikacie,
+                                  "is not three numbers N;MEdx;MEdy."},
+                                 {"Plik obciążeń 'obc.txt', wiersz 2: "}))
+            << z.wiersz;
+    }
 }
 
 }  // namespace
