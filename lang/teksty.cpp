@@ -79,11 +79,26 @@ const char* const teksty[2 * liczba_pozycji] = {
     // %1: why the surface has no levels
     "Przekroju pionowego nie da się wyznaczyć, bo powierzchnia nie ma poziomów: %1",
     "The vertical cut cannot be made, since the surface has no levels: %1",
+    // %1: the option
+    "Opcja %1 wymaga dwóch wartości.", "The option %1 needs two values.",
+    // %1: the option; %2: its value, quoted
+    "Opcja %1: %2 nie jest liczbą.", "The option %1: %2 is not a number.",
+    "Opcja %1: %2 nie jest liczbą całkowitą.", "The option %1: %2 is not a whole number.",
+    // %1: the value, quoted
+    "Opcja --size przyjmuje szerokość i wysokość w pikselach od 1 do 10000 połączone literą x, "
+    "np. 600x600, a nie %1.",
+    "The option --size takes a width and a height in pixels from 1 to 10000 joined by x, "
+    "such as 600x600, not %1.",
+    // %1: the option given; %2: the options it needs
+    "Opcja %1 wymaga opcji %2.", "The option %1 needs the option %2.",
+    "Opcja --picture rysuje jeden przekrój: podaj --cut-n albo --cut-dirs, a nie obie.",
+    "The option --picture draws one cut: give --cut-n or --cut-dirs, not both.",
 };
 // clang-format on
 
-std::string Wypelnij(std::string_view wzor, std::initializer_list<std::string> wartosci) {
-    const std::vector<std::string> w(wartosci);
+namespace {
+
+std::string WypelnijWartosciami(std::string_view wzor, const std::vector<std::string>& w) {
     std::string wynik;
     for (size_t i = 0; i < wzor.size(); ++i) {
         if (wzor[i] != '%' || i + 1 == wzor.size()) {
@@ -104,7 +119,23 @@ std::string Wypelnij(std::string_view wzor, std::initializer_list<std::string> w
     return wynik;
 }
 
+}  // namespace
+
+std::string Wypelnij(std::string_view wzor, std::initializer_list<std::string> wartosci) {
+    return WypelnijWartosciami(wzor, std::vector<std::string>(wartosci));
+}
+
 TKomunikat Komunikat(int32_t pozycja, std::initializer_list<std::string> wartosci) {
     return {Wypelnij(Tekst(pozycja, jezyk_polski), wartosci),
             Wypelnij(Tekst(pozycja, jezyk_angielski), wartosci)};
+}
+
+TKomunikat KomunikatZ(int32_t pozycja, std::initializer_list<TKomunikat> wartosci) {
+    std::vector<std::string> pl, en;
+    for (const TKomunikat& w : wartosci) {
+        pl.push_back(w.pl);
+        en.push_back(w.en);
+    }
+    return {WypelnijWartosciami(Tekst(pozycja, jezyk_polski), pl),
+            WypelnijWartosciami(Tekst(pozycja, jezyk_angielski), en)};
 }

@@ -67,6 +67,12 @@ enum TPozycja : int32_t {
     nieznany_format_obrazu,
     zly_wiersz_obciazen,
     brak_poziomow_do_ciecia,
+    opcja_dwie_wartosci,
+    opcja_nie_liczba,
+    opcja_nie_calkowita,
+    opcja_zly_rozmiar,
+    opcja_wymaga_opcji,
+    opcja_obraz_jednego_ciecia,
 
     liczba_pozycji
 };
@@ -86,3 +92,6 @@ std::string Wypelnij(std::string_view wzor, std::initializer_list<std::string> w
 
 // Item `pozycja` in both languages, with its places filled.
 TKomunikat Komunikat(int32_t pozycja, std::initializer_list<std::string> wartosci = {});
+
+// The same with values that are themselves messages: each language gets its own.
+TKomunikat KomunikatZ(int32_t pozycja, std::initializer_list<TKomunikat> wartosci);

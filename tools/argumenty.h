@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/komunikat.h"
@@ -22,6 +23,19 @@ enum class TForma { tekst, xml };
 constexpr int32_t najmniejszy_podzial = 1;
 constexpr int32_t najwiekszy_podzial = 1000;
 
+// What the cuts of the surface are asked for.
+struct TArgumentyCiecia {
+    std::optional<double> sila;                       // --cut-n N [kN]
+    std::optional<std::pair<double, double>> moment;  // --design MEDX MEDY [kNm]
+    std::optional<std::pair<int32_t, int32_t>> katy;  // --cut-dirs A1 A2 [°], 0 … 359
+    std::optional<std::string> plik_obciazen;         // --loads FILE
+    std::optional<std::string> plik_obrazu;           // --picture FILE
+    int32_t szerokosc = 600, wysokosc = 600;          // --size WxH [px]
+    bool rozmiar_podany = false;
+};
+
+constexpr int32_t najwiekszy_obraz = 10000;
+
 struct TArgumenty {
     std::optional<std::string> plik;  // section file; the initial section without it
     std::optional<TForma> forma;      // chosen form; otherwise by the file name
@@ -30,6 +44,7 @@ struct TArgumenty {
     std::optional<std::string> plik_mn;
     int jezyk = jezyk_polski;
     bool pomoc = false;
+    TArgumentyCiecia ciecia;
 };
 
 // The usage text, with every option and exit status, in the given language.

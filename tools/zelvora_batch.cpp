@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -23,6 +24,7 @@
 #include "engine/przekazanie.h"
 #include "input/pliki_danych.h"
 #include "tools/argumenty.h"
+#include "tools/ciecia_wsadowe.h"
 #include "tools/przekroj.h"
 #include "engine/poziomy.h"
 
@@ -80,12 +82,6 @@ void Oblicz(TTabRamka& ramki) {
     }
 }
 
-// The levels, or why the surface could not be resampled into them.
-struct TWynikPoziomow {
-    TPoziomy poziomy;
-    std::optional<TKomunikat> brak;
-};
-
 void Podsumuj(const TZakresSil& zakres, const TWynikPoziomow& w, double sekundy, int jezyk) {
     const bool pl = jezyk == jezyk_polski;
     std::printf("Nmin = %s kN\n", FormatujStale(zakres.Nmin, 0, 2).c_str());
@@ -105,6 +101,7 @@ int Uruchom(const TArgumenty& a) {
     // Before the computation, which may take long: a result that cannot be
     // saved is better known at once.
     if (a.plik_mn) SprawdzMiejsceZapisu(*a.plik_mn);
+    const std::vector<TPrzypadekObciazenia> przypadki = PrzygotujCiecia(a.ciecia);
     const auto start = std::chrono::steady_clock::now();
     TTabRamka ramki;
     Oblicz(ramki);
@@ -121,12 +118,21 @@ int Uruchom(const TArgumenty& a) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (a.plik_mn) ZapiszMN(*a.plik_mn, ramki);
     Podsumuj(zakres, poziomy, sekundy, a.jezyk);
+    WypiszCiecia(a.ciecia, ramki, zakres, poziomy, przypadki);
     return kod_gotowe;
 }
 
-// One line on stderr, whatever the message holds.
-void Zglos(const std::string& tekst) {
-    std::fprintf(stderr, "zelvora-batch: %s\n", BezZnakowSterujacych(tekst).c_str());
+// One message on stderr, whatever it holds; its own line breaks are kept.
+void Zglos(std::string tekst) {
+    for (size_t p; (p = tekst.find("\r\n")) != std::string::npos;) tekst.replace(p, 2, "\n");
+    std::string widoczny;
+    for (size_t od = 0; od <= tekst.size();) {
+        const size_t nl = std::min(tekst.find('\n', od), tekst.size());
+        widoczny += BezZnakowSterujacych(std::string_view(tekst).substr(od, nl - od));
+        if (nl < tekst.size()) widoczny += '\n';
+        od = nl + 1;
+    }
+    std::fprintf(stderr, "zelvora-batch: %s\n", widoczny.c_str());
 }
 
 // What was printed must have reached its place: a full disk or a closed pipe

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "common/cytat.h"
+#include "common/format_obrazu.h"
 #include "common/plik.h"
 #include "lang/teksty.h"
 
@@ -116,29 +117,8 @@ void TKanwaQt::Elipsa(int x1, int y1, int x2, int y2) {
     malarz_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
-namespace {
-
-const char* Format(const std::string& nazwa) {
-    const auto konczySie = [&](const std::string& s) {
-        if (nazwa.size() < s.size()) return false;
-        return std::equal(s.rbegin(), s.rend(), nazwa.rbegin(), [](char a, char b) {
-            return a == std::tolower(static_cast<unsigned char>(b));
-        });
-    };
-    if (konczySie(".png")) return "PNG";
-    if (konczySie(".bmp")) return "BMP";
-    if (konczySie(".jpg") || konczySie(".jpeg")) return "JPEG";
-    return nullptr;
-}
-
-}  // namespace
-
-bool ZnanyFormatObrazu(const std::string& nazwa_pliku) {
-    return Format(nazwa_pliku) != nullptr;
-}
-
 void ZapiszObraz(const QImage& obraz, const std::string& nazwa_pliku) {
-    const char* format = Format(nazwa_pliku);
+    const char* format = FormatObrazu(nazwa_pliku);
     if (!format) throw TBlad(Komunikat(nieznany_format_obrazu, {Zacytuj(nazwa_pliku)}));
     QByteArray bajty;
     QBuffer bufor(&bajty);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "common/format_obrazu.h"
 #include "common/kanwa.h"
 
 class TKanwaQt : public Canvas {
@@ -41,6 +42,3 @@ class TKanwaQt : public Canvas {
 // through the safe save. Throws TBlad for a name of another kind and
 // TBladPliku when the file cannot be written.
 void ZapiszObraz(const QImage& obraz, const std::string& nazwa_pliku);
-
-// Whether a file name ends in one of the picture formats ZapiszObraz knows.
-bool ZnanyFormatObrazu(const std::string& nazwa_pliku);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <tuple>
 #include <string>
 #include <thread>
 #include <vector>
@@ -506,6 +507,157 @@ TEST_F(BatchZapis, Urzadzenia) {
         EXPECT_TRUE(JestUrzadzeniem(urzadzenie, u.numer)) << urzadzenie;
         if (u.kod == 0) {
             EXPECT_NE(w.wyjscie.find("levels: "), std::string::npos) << w.wyjscie;
+        }
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The cuts, the design check and the load cases on the four-bar rectangle.
+
+namespace {
+
+const std::string prostokat = std::string(ZELVORA_PRZYKLADY) + "/prostokat.txt";
+
+std::vector<std::string> Linie(const std::string& t, const std::string& poczatek = "") {
+    std::vector<std::string> w;
+    for (size_t od = 0; od < t.size();) {
+        const size_t nl = t.find('\n', od);
+        const std::string linia = t.substr(od, nl - od);
+        if (linia.rfind(poczatek, 0) == 0) w.push_back(linia);
+        od = nl == std::string::npos ? t.size() : nl + 1;
+    }
+    return w;
+}
+
+TEST_F(Batch, CieciePoziomeIPunkt) {
+    for (auto [MEdx, MEdy, linia] : {std::tuple{"50", "60", "eta;0,214;inside"},
+                                     std::tuple{"0", "450", "eta;1,015;outside"},
+                                     std::tuple{"0", "0", "eta;0,000;inside"}}) {
+        const TWynik w =
+            Uruchom({prostokat, "--cut-n", "1200", "--design", MEdx, MEdy, "--lang", "en"});
+        ASSERT_EQ(w.kod, 0) << w.bledy;
+        const std::vector<std::string> linie = Linie(w.wyjscie);
+        ASSERT_EQ(linie.size(), 4u + 360 + 1);
+        EXPECT_EQ(linie[4], "0;0,00;443,27");  // meridian 0: My at 1200 kN
+        EXPECT_EQ(linie[4 + 359].rfind("359;", 0), 0u);
+        EXPECT_EQ(linie.back(), linia);
+    }
+}
+
+TEST_F(Batch, SilaPozaZakresem) {
+    for (auto [jezyk, tekst] :
+         {std::pair{"pl", "Nieprawidłowa wartość siły.\nNmin =  -526,36; Nmax =  9031,31\n"},
+          std::pair{"en", "Force value out of range.\nNmin =  -526,36; Nmax =  9031,31\n"}}) {
+        const TWynik w = Uruchom({prostokat, "--cut-n", "-530", "--lang", jezyk});
+        EXPECT_EQ(w.kod, 1);
+        EXPECT_EQ(w.bledy, std::string("zelvora-batch: ") + tekst);
+    }
+}
+
+TEST_F(Batch, CieciePionowe) {
+    const TWynik w = Uruchom({prostokat, "--cut-dirs", "5", "185"});
+    ASSERT_EQ(w.kod, 0) << w.bledy;
+    const std::vector<std::string> k1 = Linie(w.wyjscie, "1;"), k2 = Linie(w.wyjscie, "2;");
+    ASSERT_GT(k1.size(), 100u);
+    ASSERT_GT(k2.size(), 100u);
+    // Both curves start and end on the N axis, at the same forces.
+    for (const auto* k : {&k1, &k2}) {
+        EXPECT_EQ(k->front().substr(0, 7), k->front()[0] + std::string(";0,00;"));
+        EXPECT_EQ(k->back().substr(0, 7), k->back()[0] + std::string(";0,00;"));
+    }
+    EXPECT_EQ(k1.front().substr(1), k2.front().substr(1));
+    EXPECT_EQ(k1.back().substr(1), k2.back().substr(1));
+}
+
+TEST_F(Batch, PrzypadkiObciazenia) {
+    ZapiszPlikBezpiecznie(Sciezka("obc.txt"),
+                 "# N;MEdx;MEdy\r\n1200;50;60\r\n\r\n1200;0;430\r\n3000;200;300\r\n");
+    TWynik w = Uruchom({prostokat, "--loads", Sciezka("obc.txt")});
+    ASSERT_EQ(w.kod, 0) << w.bledy;
+    const std::vector<std::string> linie = Linie(w.wyjscie);
+    const std::vector<std::string> oczekiwane = {
+        "1;1200,00;50,00;60,00;365,73;0,214;inside",
+        "2;1200,00;0,00;430,00;443,27;0,970;inside",
+        "3;3000,00;200,00;300,00;533,64;0,676;inside",
+        "governing;2;0,970",
+    };
+    EXPECT_EQ(std::vector<std::string>(linie.end() - 4, linie.end()), oczekiwane);
+
+    // A force the cut refuses is outside and governs.
+    ZapiszPlikBezpiecznie(Sciezka("obc.txt"), "1200;0;430\n-600;0;0\n");
+    w = Uruchom({prostokat, "--loads", Sciezka("obc.txt")});
+    ASSERT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_EQ(Linie(w.wyjscie).back(), "governing;2;-");
+    EXPECT_EQ(Linie(w.wyjscie, "2;").front(), "2;-600,00;0,00;0,00;-;-;outside");
+}
+
+// Refused before anything is computed: a processor-second limit stops a
+// program that starts the computation anyway.
+TEST_F(Batch, BledyOpcjiCiecia) {
+    ZapiszPlikBezpiecznie(Sciezka("zle.txt"), "1200;50;60\n1200;5O;60\n");
+    struct Przypadek {
+        std::vector<std::string> argumenty;
+        int kod;
+        const char* w_bledzie;
+    } przypadki[] = {
+        {{"--cut-n", "abc"}, 2, "The option --cut-n: 'abc' is not a number."},
+        {{"--cut-n", "1200.5"}, 2, "'1200.5' is not a number"},
+        {{"--cut-n", "1e400"}, 2, "'1e400' is not a number"},
+        {{"--design", "1", "2"}, 2, "The option --design needs the option --cut-n."},
+        {{"--cut-n", "1", "--design", "1"}, 2, "The option --design needs two values."},
+        {{"--cut-n", "1", "--design=1", "2"}, 2, "The option --design needs two values."},
+        {{"--cut-dirs", "5", "x"}, 2, "The option --cut-dirs: 'x' is not a whole number."},
+        {{"--cut-dirs", "5", "5,5"}, 2, "'5,5' is not a whole number."},
+        {{"--cut-n", "1", "--picture", "a.gif"}, 2, "The picture 'a.gif' cannot be saved"},
+        {{"--picture", "a.png"}, 2, "The option --picture needs the option --cut-n / --cut-dirs."},
+        {{"--cut-n", "1", "--cut-dirs", "0", "90", "--picture", "a.png"}, 2, "not both"},
+        {{"--cut-n", "1", "--picture", "a.png", "--size", "0x5"}, 2, "not '0x5'"},
+        {{"--cut-n", "1", "--picture", "a.png", "--size", "600x10001"}, 2, "from 1 to 10000"},
+        {{"--size", "600x600"}, 2, "The option --size needs the option --picture."},
+        {{"--loads", Sciezka("zle.txt")}, 1, "line 2: '1200;5O;60' is not three numbers"},
+        {{"--loads", Sciezka("brak.txt")}, 1, "brak.txt"},
+        {{"--cut-n", "1", "--picture", Sciezka("brak/a.png")}, 1, "brak/a.png"},
+    };
+    for (const auto& p : przypadki) {
+        std::vector<std::string> a = p.argumenty;
+        a.insert(a.begin(), {prostokat, "--lang", "en"});
+        const TWynik w = Uruchom(TUruchomienie{a, "", 1});
+        EXPECT_EQ(w.kod, p.kod) << p.argumenty[0] << " " << w.bledy;
+        EXPECT_NE(w.bledy.find(p.w_bledzie), std::string::npos) << w.bledy;
+        EXPECT_TRUE(w.wyjscie.empty()) << w.wyjscie;
+    }
+    EXPECT_FALSE(fs::exists(Sciezka("brak")));
+}
+
+TEST_F(Batch, Obrazy) {
+    struct Przypadek {
+        std::vector<std::string> argumenty;
+        const char* nazwa;
+        std::string naglowek;
+        int szerokosc, wysokosc;
+    } przypadki[] = {
+        {{"--cut-n", "1200", "--design", "50", "60"}, "poziomy.png", "\x89PNG", 600, 600},
+        {{"--cut-dirs", "5", "185", "--size", "320x240"}, "pionowy.bmp", "BM", 320, 240},
+        {{"--cut-n", "0"}, "poziomy.JPG", "\xFF\xD8\xFF", 600, 600},
+    };
+    for (const auto& p : przypadki) {
+        std::vector<std::string> a = p.argumenty;
+        a.insert(a.begin(), prostokat);
+        a.insert(a.end(), {"--picture", Sciezka(p.nazwa)});
+        const TWynik w = Uruchom(a);
+        ASSERT_EQ(w.kod, 0) << w.bledy;
+        EXPECT_EQ(w.bledy, "");
+        const std::string obraz = WczytajPlik(Sciezka(p.nazwa));
+        EXPECT_EQ(obraz.substr(0, p.naglowek.size()), p.naglowek) << p.nazwa;
+        if (p.naglowek == "BM") {
+            const auto liczba = [&](size_t od) {
+                return static_cast<int>(static_cast<unsigned char>(obraz[od]) |
+                                        static_cast<unsigned char>(obraz[od + 1]) << 8);
+            };
+            EXPECT_EQ(liczba(18), p.szerokosc);
+            EXPECT_EQ(liczba(22), p.wysokosc);
         }
     }
 }
