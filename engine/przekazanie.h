@@ -8,8 +8,11 @@
 #include "engine/model.h"
 #include "engine/powody.h"
 
+// One bar row as typed: centre X, Y [m] and area [cm²].
 struct TWierszPreta {
     std::string X, Y, pole;
+
+    bool operator==(const TWierszPreta&) const = default;
 };
 
 // The field texts as the user typed them, in the data window's own terms, so

@@ -144,7 +144,7 @@ void WczytajTekstZBajtow(std::string_view bajty, const std::string& nazwa_pliku,
     const int32_t liczba = SprawdzonaLiczbaPretow(dekoduj(wiersze.Wiersz()), miejsce_liczby);
     dane.liczba_pretow = OgraniczonaLiczbaPretow(liczba);
     for (int32_t nr = 1; nr <= liczba; ++nr) {
-        if (nr > max_pretow_w_pliku) ZaDuzoPretow(liczba, miejsce_liczby);
+        if (nr > max_liczba_pretow) ZaDuzoPretow(liczba, miejsce_liczby);
         for (const TPolePreta& p : pola_preta) {
             dane.prety[nr - 1].*p.pole = dekoduj(wiersze.Wiersz());
         }

@@ -107,7 +107,7 @@ class TElementy {
         elementy_[nazwa_rodzaju];
         for (const TPoleWartosci& p : pola_wartosci) elementy_[p.nazwa];
         elementy_[nazwa_liczby];
-        for (int32_t nr = 1; nr <= max_pretow_w_pliku; ++nr) elementy_[NazwaPreta(nr)];
+        for (int32_t nr = 1; nr <= max_liczba_pretow; ++nr) elementy_[NazwaPreta(nr)];
         for (const xmlNode* dziecko = korzen_->children; dziecko; dziecko = dziecko->next) {
             if (dziecko->type != XML_ELEMENT_NODE) continue;
             const auto znaleziony = elementy_.find(NazwaElementu(dziecko));
@@ -204,7 +204,7 @@ void WczytajXMLZBajtow(std::string_view bajty, const std::string& nazwa_pliku,
     const int32_t liczba = SprawdzonaLiczbaPretow(BezBialychZnakow(tekst_liczby), miejsce_liczby);
     dane.liczba_pretow = OgraniczonaLiczbaPretow(liczba);
     for (int32_t nr = 1; nr <= liczba; ++nr) {
-        if (nr > max_pretow_w_pliku) ZaDuzoPretow(liczba, miejsce_liczby);
+        if (nr > max_liczba_pretow) ZaDuzoPretow(liczba, miejsce_liczby);
         const xmlNode* pret = elementy(NazwaPreta(nr), nr);
         for (const TPolePreta& p : pola_preta) {
             const xmlAttr* atrybut = Atrybut(pret, p.nazwa);

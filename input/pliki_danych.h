@@ -11,25 +11,15 @@
 #include <string_view>
 
 #include "common/komunikat.h"
-
-// The bar rows of the data window, and so the most bars a file can hold.
-constexpr int32_t max_pretow_w_pliku = 50;
-
-// One bar row as typed: centre X, Y [m] and area [cm²].
-struct TDanePreta {
-    std::string X;
-    std::string Y;
-    std::string pole;
-
-    bool operator==(const TDanePreta&) const = default;
-};
+#include "engine/model.h"
+#include "engine/przekazanie.h"
 
 // One section's input as the data window holds it. Texts are UTF-8.
 struct TDanePrzekroju {
     int32_t rodzaj_belki = 0;  // index of the shape tab: 0 rectangle, 1 T, 2 I
     std::string fck, wsp, bd1, h, bs, t1, bd2, t2, fyd, Es;
     int32_t liczba_pretow = 0;                         // bars in use; only these are saved
-    std::array<TDanePreta, max_pretow_w_pliku> prety;  // prety[0] is bar 1
+    std::array<TWierszPreta, max_liczba_pretow> prety;  // prety[0] is bar 1
 
     bool operator==(const TDanePrzekroju&) const = default;
 };

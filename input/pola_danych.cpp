@@ -88,9 +88,9 @@ TKomunikat OpisPola(const char* nazwa, int32_t nr_preta) {
 }
 
 void SprawdzLiczbePretowDoZapisu(const TDanePrzekroju& dane, const std::string& nazwa_pliku) {
-    if (dane.liczba_pretow < 0 || dane.liczba_pretow > max_pretow_w_pliku) {
+    if (dane.liczba_pretow < 0 || dane.liczba_pretow > max_liczba_pretow) {
         const std::string liczba = std::to_string(dane.liczba_pretow);
-        const std::string najwiecej = std::to_string(max_pretow_w_pliku);
+        const std::string najwiecej = std::to_string(max_liczba_pretow);
         throw TBladDanych(
             Zdanie(ZapisPliku(nazwa_pliku),
                    "liczba prętów " + liczba + " jest poza zakresem od 0 do " + najwiecej + ".",
@@ -123,12 +123,12 @@ int32_t SprawdzonaLiczbaPretow(std::string_view tekst, const TKomunikat& miejsce
 }
 
 int32_t OgraniczonaLiczbaPretow(int32_t wartosc) {
-    return std::clamp(wartosc, int32_t{0}, max_pretow_w_pliku);
+    return std::clamp(wartosc, int32_t{0}, max_liczba_pretow);
 }
 
 void ZaDuzoPretow(int32_t wartosc, const TKomunikat& miejsce) {
     const std::string liczba = std::to_string(wartosc);
-    const std::string najwiecej = std::to_string(max_pretow_w_pliku);
+    const std::string najwiecej = std::to_string(max_liczba_pretow);
     throw TBladDanych(Zdanie(miejsce,
                              opis_liczby.pl + " " + liczba + " jest większa niż " + najwiecej + ".",
                              opis_liczby.en + " " + liczba + " is more than " + najwiecej + "."));

@@ -30,14 +30,14 @@ inline constexpr std::array<TPoleWartosci, 10> pola_wartosci{{
 
 struct TPolePreta {
     const char* nazwa;
-    std::string TDanePreta::*pole;
+    std::string TWierszPreta::*pole;
 };
 
 // The texts of one bar in file order; the names are also the XML attributes.
 inline constexpr std::array<TPolePreta, 3> pola_preta{{
-    {"X", &TDanePreta::X},
-    {"Y", &TDanePreta::Y},
-    {"pole", &TDanePreta::pole},
+    {"X", &TWierszPreta::X},
+    {"Y", &TWierszPreta::Y},
+    {"pole", &TWierszPreta::pole},
 }};
 
 // The count is read as a 16-bit integer before it is limited to the bar rows.

@@ -23,9 +23,9 @@
 #include "engine/obliczenia.h"
 #include "engine/przekazanie.h"
 #include "input/pliki_danych.h"
+#include "input/pola_przekroju.h"
 #include "tools/argumenty.h"
 #include "tools/ciecia_wsadowe.h"
-#include "tools/przekroj.h"
 #include "engine/poziomy.h"
 
 namespace {
@@ -34,6 +34,15 @@ namespace {
 constexpr int kod_gotowe = 0;
 constexpr int kod_bledu = 1;
 constexpr int kod_uzycia = 2;
+
+// What the command line says in place of the data window's other fields.
+TPolaPrzekroju PolaOkna(const TArgumenty& a) {
+    TPolaPrzekroju p = PolaPoczatkowe();
+    p.srodek_ciezkosci = a.srodek_ciezkosci;
+    p.podzX = std::to_string(a.podzX);
+    p.podzY = std::to_string(a.podzY);
+    return p;
+}
 
 TDanePrzekroju CzytajPrzekroj(const TArgumenty& a) {
     TDanePrzekroju d = DanePoczatkowe();
@@ -97,7 +106,7 @@ void Podsumuj(const TZakresSil& zakres, const TWynikPoziomow& w, double sekundy,
 }
 
 int Uruchom(const TArgumenty& a) {
-    Przekaz(PolaZDanych(CzytajPrzekroj(a), a), a);
+    Przekaz(PolaZDanych(CzytajPrzekroj(a), PolaOkna(a)), a);
     // Before the computation, which may take long: a result that cannot be
     // saved is better known at once.
     if (a.plik_mn) SprawdzMiejsceZapisu(*a.plik_mn);

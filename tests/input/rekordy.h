@@ -14,8 +14,8 @@ inline void PrintTo(const TDanePrzekroju& d, std::ostream* os) {
     *os << "{" << d.rodzaj_belki << " [" << d.fck << "|" << d.wsp << "|" << d.bd1 << "|" << d.h
         << "|" << d.bs << "|" << d.t1 << "|" << d.bd2 << "|" << d.t2 << "|" << d.fyd << "|" << d.Es
         << "] " << d.liczba_pretow;
-    for (const TDanePreta& p : d.prety) {
-        if (p != TDanePreta{}) *os << " (" << p.X << ";" << p.Y << ";" << p.pole << ")";
+    for (const TWierszPreta& p : d.prety) {
+        if (p != TWierszPreta{}) *os << " (" << p.X << ";" << p.Y << ";" << p.pole << ")";
     }
     *os << "}";
 }

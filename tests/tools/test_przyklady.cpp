@@ -15,7 +15,7 @@
 #include "engine/przekazanie.h"
 #include "input/pliki_danych.h"
 #include "tools/argumenty.h"
-#include "tools/przekroj.h"
+#include "input/pola_przekroju.h"
 
 namespace {
 
@@ -66,7 +66,9 @@ TEST(Przyklady, WczytujaSieIPrzekazuja) {
 
         const TArgumenty a = CzytajArgumenty(p.argumenty);
         TPowod powod;
-        EXPECT_TRUE(TGlobal::PrzekazDane(PolaZDanych(z_tekstu, a), &powod)) << powod.en;
+        TPolaPrzekroju okno = PolaPoczatkowe();
+        okno.srodek_ciezkosci = a.srodek_ciezkosci;
+        EXPECT_TRUE(TGlobal::PrzekazDane(PolaZDanych(z_tekstu, okno), &powod)) << powod.en;
         EXPECT_EQ(TGlobal::liczba_pretow, p.liczba_pretow);
         // The T-section is run about its centroid, which lies above mid-height.
         if (p.rodzaj == teownik) {

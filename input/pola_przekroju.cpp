@@ -1,11 +1,14 @@
-#include "tools/przekroj.h"
+#include "input/pola_przekroju.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "common/liczby.h"
+
 namespace {
 
-// The ten value texts, as the data file's record and the hand-over name them.
+// The ten value texts, as the record and the hand-over name them.
 constexpr std::pair<std::string TDanePrzekroju::*, std::string TPolaPrzekroju::*> pola_wartosci[] =
     {
         {&TDanePrzekroju::fck, &TPolaPrzekroju::fck}, {&TDanePrzekroju::wsp, &TPolaPrzekroju::wsp},
@@ -18,24 +21,23 @@ constexpr std::pair<std::string TDanePrzekroju::*, std::string TPolaPrzekroju::*
 }  // namespace
 
 TDanePrzekroju DanePoczatkowe() {
-    const TPolaPrzekroju p = PolaPoczatkowe();
+    return DaneZPol(PolaPoczatkowe());
+}
+
+TPolaPrzekroju PolaZDanych(const TDanePrzekroju& d, const TPolaPrzekroju& okno) {
+    TPolaPrzekroju p = okno;
+    p.rodzaj = d.rodzaj_belki;
+    for (auto [dane, pole] : pola_wartosci) p.*pole = d.*dane;
+    p.liczba_pretow = std::to_string(d.liczba_pretow);
+    p.prety = d.prety;
+    return p;
+}
+
+TDanePrzekroju DaneZPol(const TPolaPrzekroju& p) {
     TDanePrzekroju d;
     d.rodzaj_belki = p.rodzaj;
     for (auto [dane, pole] : pola_wartosci) d.*dane = p.*pole;
-    d.liczba_pretow = 0;
+    d.liczba_pretow = std::clamp(TekstNaCalkowita(p.liczba_pretow, 0), 0, max_liczba_pretow);
+    d.prety = p.prety;
     return d;
-}
-
-TPolaPrzekroju PolaZDanych(const TDanePrzekroju& d, const TArgumenty& a) {
-    TPolaPrzekroju p;
-    p.rodzaj = d.rodzaj_belki;
-    p.srodek_ciezkosci = a.srodek_ciezkosci;
-    for (auto [dane, pole] : pola_wartosci) p.*pole = d.*dane;
-    p.podzX = std::to_string(a.podzX);
-    p.podzY = std::to_string(a.podzY);
-    p.liczba_pretow = std::to_string(d.liczba_pretow);
-    for (int i = 0; i < d.liczba_pretow; ++i) {
-        p.prety[i] = {d.prety[i].X, d.prety[i].Y, d.prety[i].pole};
-    }
-    return p;
 }

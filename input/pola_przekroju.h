@@ -1,0 +1,20 @@
+#pragma once
+// One mapping between the data file's record and the field texts the data
+// window hands over, so that the window, its files and the headless tool
+// agree on which text is which.
+
+#include "engine/przekazanie.h"
+#include "input/pliki_danych.h"
+
+// The record as the data window's initial fields show it: the rectangle
+// 0,4 × 0,6, fck 50, no bars.
+TDanePrzekroju DanePoczatkowe();
+
+// The fields after loading `d`: its kind, texts, count and all 50 bar rows
+// (rows beyond the count keep what the record holds); the mesh and the axis
+// anchor, which the files do not store, stay as `okno` has them.
+TPolaPrzekroju PolaZDanych(const TDanePrzekroju& d, const TPolaPrzekroju& okno);
+
+// The record a save writes from the fields: the count is the bar-count
+// field's number, limited to 0 … 50.
+TDanePrzekroju DaneZPol(const TPolaPrzekroju& p);
