@@ -49,7 +49,16 @@ void TGlobal::BudujSiatke(int32_t rodzaj) {
     }
 }
 
+void TGlobal::SprawdzCzyWolny() {
+    if (obliczenia_w_toku.load() > 0) {
+        throw TModelWUzyciu({"Przekroju nie można zmienić ani zwolnić w trakcie obliczeń.",
+                             "The section cannot be changed or released while a computation "
+                             "runs."});
+    }
+}
+
 void TGlobal::Zwolnij() {
+    SprawdzCzyWolny();
     siatka.clear();
     siatka.shrink_to_fit();
     ksi.clear();

@@ -2,8 +2,11 @@
 // The one section model of the process: shape, materials, bars, the concrete
 // cells and the relative neutral-axis depths every meridian sweeps.
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
+
+#include "common/komunikat.h"
 
 // One reinforcing bar: centre in the section frame [m], area [m²].
 struct TPret {
@@ -29,8 +32,16 @@ constexpr int32_t max_liczba_pretow = 50;
 struct TPolaPrzekroju;
 struct TPowod;
 
+// A change of the model asked for while a computation reads it: a fault of
+// the caller, which must wait for the computation's end.
+class TModelWUzyciu : public TBlad {
+  public:
+    using TBlad::TBlad;
+};
+
 // Written only on the user-interface thread; the workers of a computation read
-// it without locks, so it must not change while they run.
+// it without locks, so it must not change while they run: the hand-over and
+// Zwolnij throw TModelWUzyciu meanwhile.
 class TGlobal {
   public:
     static inline float h = 0, t1 = 0, t2 = 0, bd1 = 0, bd2 = 0, bs = 0;
@@ -50,4 +61,9 @@ class TGlobal {
     static void Zwolnij();
 
     static float b_max() { return bd1 > bd2 ? bd1 : bd2; }
+
+    // Computations whose workers still read the model.
+    static inline std::atomic<int32_t> obliczenia_w_toku{0};
+    // Throws TModelWUzyciu while a computation runs.
+    static void SprawdzCzyWolny();
 };

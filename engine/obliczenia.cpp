@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/model.h"
 #include "engine/ramka_szybka.h"
 
 TBlok BlokWatku(int32_t nr, int32_t liczba_watkow) {
@@ -37,6 +38,9 @@ void TObliczenia::Start() {
     // One computation per object: a second start would race the first one's workers.
     if (!watki_.empty()) throw std::logic_error("the computation has already been started");
     watki_.reserve(ustawienia_.liczba_watkow);
+    // The last worker to end frees the model again.
+    pracujace_.store(ustawienia_.liczba_watkow);
+    ++TGlobal::obliczenia_w_toku;
     for (int32_t nr = 0; nr < ustawienia_.liczba_watkow; ++nr) {
         watki_.push_back({nr, std::thread([this, nr] { Execute(nr); })});
     }
@@ -91,5 +95,8 @@ void TObliczenia::Execute(int32_t nr) {
     } catch (...) {
         ZapamietajBlad("unknown error in a computation thread");
     }
-    licznik_watkow_.fetch_add(1);  // after every write of this worker
+    // After every read of the model and write of this worker; the model is
+    // free before the computation counts as finished.
+    if (pracujace_.fetch_sub(1) == 1) --TGlobal::obliczenia_w_toku;
+    licznik_watkow_.fetch_add(1);
 }

@@ -84,6 +84,7 @@ class TObliczenia {
     std::atomic<bool> anulowane_{false};
     std::atomic<bool> przerwane_{false};  // cancelled or failed before the end of a block
     std::atomic<int32_t> licznik_watkow_{0};
+    std::atomic<int32_t> pracujace_{0};  // workers that may still read the model
     std::mutex blad_mutex_;
     std::optional<std::string> blad_;
 };

@@ -187,6 +187,7 @@ TPolaPrzekroju PolaPoczatkowe() {
 }
 
 bool TGlobal::PrzekazDane(const TPolaPrzekroju& pola, TPowod* powod) {
+    SprawdzCzyWolny();
     TNowyModel m;
     try {
         CzytajGeometrie(pola, m);

@@ -11,6 +11,7 @@
 #include "engine/obliczenia.h"
 #include "engine/ramka_szybka.h"
 #include "tests/engine/przekroje.h"
+#include "tests/wspolne/wyjatki.h"
 
 namespace {
 
@@ -192,6 +193,15 @@ TEST(Obliczenia, NiezakonczoneDopokiPracujeWatek) {
     }
     EXPECT_FALSE(o.Zakonczone());
     EXPECT_FALSE(o.Kompletne());
+    // Meanwhile the model must not change under the worker.
+    const float h = TGlobal::h;
+    TPolaPrzekroju inny = PolaPrzekroju(prostokat);
+    inny.h = "0,9";
+    EXPECT_TRUE(Rzuca<TModelWUzyciu>([&] { TGlobal::PrzekazDane(inny); }, {"while a computation"},
+                                     {"w trakcie obliczeń"}));
+    EXPECT_TRUE(Rzuca<TModelWUzyciu>([] { TGlobal::Zwolnij(); }, {"cannot be changed"}));
+    EXPECT_EQ(TGlobal::h, h);
+    EXPECT_FALSE(TGlobal::siatka.empty());
     {
         std::lock_guard<std::mutex> l(m);
         zwolniony = true;
@@ -200,6 +210,8 @@ TEST(Obliczenia, NiezakonczoneDopokiPracujeWatek) {
     o.Czekaj();
     EXPECT_TRUE(o.Zakonczone());
     EXPECT_TRUE(o.Kompletne());
+    EXPECT_TRUE(TGlobal::PrzekazDane(inny));
+    EXPECT_EQ(TGlobal::h, 0.9f);
 }
 
 }  // namespace
