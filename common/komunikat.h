@@ -3,7 +3,6 @@
 // carries one. Core code throws TBlad (or a type derived from it); whoever
 // shows the error picks the text of the current language.
 
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -42,10 +41,4 @@ class TBladWewnetrzny : public TBlad {
 
 // The text of any exception in the given language: both texts for TBlad and
 // for running out of memory, what() for anything else.
-inline std::string TekstBledu(const std::exception& e, int jezyk) {
-    if (const auto* b = dynamic_cast<const TBlad*>(&e)) return b->Tekst(jezyk);
-    if (dynamic_cast<const std::bad_alloc*>(&e)) {
-        return TKomunikat{"Za mało pamięci.", "Out of memory."}.Tekst(jezyk);
-    }
-    return e.what();
-}
+std::string TekstBledu(const std::exception& e, int jezyk);

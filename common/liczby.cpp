@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/cytat.h"
+#include "lang/teksty.h"
 
 // The thresholds below and the exact underflow rounding assume the x86-64
 // 80-bit extended long double.
@@ -310,13 +311,11 @@ long double TekstNaRzeczywista(std::string_view tekst) {
         case TStan::kLiczba:
             return odczyt.wartosc;
         case TStan::kPozaZakresem:
-            throw TBladKonwersji(TKomunikat{Cytat(tekst) + " jest poza zakresem liczb.",
-                                            Cytat(tekst) + " is out of the number range."});
+            throw TBladKonwersji(Komunikat(liczba_poza_zakresem, {Cytat(tekst)}));
         case TStan::kNieLiczba:
             break;
     }
-    throw TBladKonwersji(TKomunikat{Cytat(tekst) + " nie jest poprawną liczbą.",
-                                    Cytat(tekst) + " is not a valid number."});
+    throw TBladKonwersji(Komunikat(liczba_niepoprawna, {Cytat(tekst)}));
 }
 
 long double TekstNaRzeczywista(std::string_view tekst, long double domyslna) {
@@ -330,13 +329,11 @@ int32_t TekstNaCalkowita(std::string_view tekst) {
         case TStan::kLiczba:
             return odczyt.wartosc;
         case TStan::kPozaZakresem:
-            throw TBladKonwersji(TKomunikat{Cytat(tekst) + " jest poza zakresem liczb całkowitych.",
-                                            Cytat(tekst) + " is out of the integer range."});
+            throw TBladKonwersji(Komunikat(calkowita_poza_zakresem, {Cytat(tekst)}));
         case TStan::kNieLiczba:
             break;
     }
-    throw TBladKonwersji(TKomunikat{Cytat(tekst) + " nie jest poprawną liczbą całkowitą.",
-                                    Cytat(tekst) + " is not a valid integer."});
+    throw TBladKonwersji(Komunikat(calkowita_niepoprawna, {Cytat(tekst)}));
 }
 
 int32_t TekstNaCalkowita(std::string_view tekst, int32_t domyslna) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "common/cytat.h"
+#include "lang/teksty.h"
 
 namespace {
 
@@ -19,15 +20,11 @@ namespace {
 // Messages.
 
 TKomunikat BladZapisu(const std::string& nazwa, const std::string& sciezka, int kod) {
-    const TKomunikat opis = OpisBleduSystemu(kod);
-    std::string plik = Zacytuj(nazwa);
-    std::string pl = plik, en = plik;
-    if (!sciezka.empty() && sciezka != nazwa) {
-        pl += " (dowiązanie do " + Zacytuj(sciezka) + ")";
-        en += " (a link to " + Zacytuj(sciezka) + ")";
-    }
-    return {"Nie można zapisać pliku " + pl + ": " + opis.pl + ".",
-            "Cannot write file " + en + ": " + opis.en + "."};
+    const TWartosc plik =
+        !sciezka.empty() && sciezka != nazwa
+            ? TWartosc(Komunikat(plik_przez_dowiazanie, {Zacytuj(nazwa), Zacytuj(sciezka)}))
+            : TWartosc(Zacytuj(nazwa));
+    return Komunikat(nie_mozna_zapisac_pliku, {plik, OpisBleduSystemu(kod)});
 }
 
 [[noreturn]] void ZglosZapis(const std::string& nazwa, const std::string& sciezka, int kod) {
@@ -35,10 +32,7 @@ TKomunikat BladZapisu(const std::string& nazwa, const std::string& sciezka, int 
 }
 
 [[noreturn]] void ZglosOdczyt(const std::string& nazwa, int kod) {
-    const TKomunikat opis = OpisBleduSystemu(kod);
-    const std::string plik = Zacytuj(nazwa);
-    throw TBladPliku(TKomunikat{"Nie można wczytać pliku " + plik + ": " + opis.pl + ".",
-                                "Cannot read file " + plik + ": " + opis.en + "."});
+    throw TBladPliku(Komunikat(nie_mozna_wczytac_pliku, {Zacytuj(nazwa), OpisBleduSystemu(kod)}));
 }
 
 // ---------------------------------------------------------------------------
@@ -240,59 +234,30 @@ void ZapiszWprost(const std::string& nazwa, std::string_view zawartosc) {
 }  // namespace
 
 TKomunikat OpisBleduSystemu(int kod) {
-    switch (kod) {
-        case ENOENT:
-            return {"nie ma takiego pliku ani folderu", "No such file or directory"};
-        case EACCES:
-            return {"brak uprawnień", "Permission denied"};
-        case EPERM:
-            return {"operacja niedozwolona", "Operation not permitted"};
-        case ENOSPC:
-            return {"brak miejsca na urządzeniu", "No space left on device"};
-        case EDQUOT:
-            return {"przekroczony przydział miejsca na dysku", "Disk quota exceeded"};
-        case EFBIG:
-            return {"plik jest za duży", "File too large"};
-        case EROFS:
-            return {"system plików tylko do odczytu", "Read-only file system"};
-        case EISDIR:
-            return {"to jest folder", "Is a directory"};
-        case ENOTDIR:
-            return {"część ścieżki nie jest folderem", "Not a directory"};
-        case ENAMETOOLONG:
-            return {"nazwa pliku jest za długa", "File name too long"};
-        case ELOOP:
-            return {"za dużo poziomów dowiązań symbolicznych", "Too many levels of symbolic links"};
-        case EIO:
-            return {"błąd wejścia-wyjścia", "Input/output error"};
-        case EEXIST:
-            return {"plik już istnieje", "File exists"};
-        case EBUSY:
-            return {"urządzenie lub zasób jest zajęty", "Device or resource busy"};
-        case ETXTBSY:
-            return {"plik wykonywalny jest w użyciu", "Text file busy"};
-        case EMFILE:
-        case ENFILE:
-            return {"za dużo otwartych plików", "Too many open files"};
-        case ENXIO:
-            return {"nie ma takiego urządzenia ani adresu", "No such device or address"};
-        case ENODEV:
-            return {"nie ma takiego urządzenia", "No such device"};
-        case EPIPE:
-            return {"przerwany potok", "Broken pipe"};
-        case EINVAL:
-            return {"nieprawidłowy argument", "Invalid argument"};
-        case EAGAIN:
-            return {"zasób chwilowo niedostępny", "Resource temporarily unavailable"};
-        case ENOMEM:
-            return {"za mało pamięci", "Cannot allocate memory"};
-        default: {
-            const char* nazwa = ::strerrorname_np(kod);
-            const std::string numer =
-                nazwa ? std::string(nazwa) + " (" + std::to_string(kod) + ")" : std::to_string(kod);
-            return {"błąd systemowy " + numer, "System error " + numer};
-        }
+    static constexpr struct {
+        int kod;
+        TPozycja opis;
+    } opisy[] = {
+        {ENOENT, blad_enoent},   {EACCES, blad_eacces},
+        {EPERM, blad_eperm},     {ENOSPC, blad_enospc},
+        {EDQUOT, blad_edquot},   {EFBIG, blad_efbig},
+        {EROFS, blad_erofs},     {EISDIR, blad_eisdir},
+        {ENOTDIR, blad_enotdir}, {ENAMETOOLONG, blad_enametoolong},
+        {ELOOP, blad_eloop},     {EIO, blad_eio},
+        {EEXIST, blad_eexist},   {EBUSY, blad_ebusy},
+        {ETXTBSY, blad_etxtbsy}, {EMFILE, blad_emfile},
+        {ENFILE, blad_emfile},   {ENXIO, blad_enxio},
+        {ENODEV, blad_enodev},   {EPIPE, blad_epipe},
+        {EINVAL, blad_einval},   {EAGAIN, blad_eagain},
+        {ENOMEM, blad_enomem},
+    };
+    for (const auto& o : opisy) {
+        if (o.kod == kod) return Komunikat(o.opis);
     }
+    const char* nazwa = ::strerrorname_np(kod);
+    const std::string numer =
+        nazwa ? std::string(nazwa) + " (" + std::to_string(kod) + ")" : std::to_string(kod);
+    return Komunikat(blad_systemowy, {numer});
 }
 
 void ZapiszPlikBezpiecznie(const std::string& nazwa, std::string_view zawartosc) {
@@ -355,11 +320,8 @@ std::string WczytajPlik(const std::string& nazwa, size_t najwiecej_bajtow) {
         }
         if (zawartosc.size() + static_cast<size_t>(n) > najwiecej_bajtow) {
             ::close(fd);
-            const std::string plik = Zacytuj(nazwa);
-            const std::string granica = std::to_string(najwiecej_bajtow);
-            throw TBladPliku(TKomunikat{
-                "Nie można wczytać pliku " + plik + ": jest większy niż " + granica + " bajtów.",
-                "Cannot read file " + plik + ": it is larger than " + granica + " bytes."});
+            throw TBladPliku(Komunikat(plik_za_duzy_do_wczytania,
+                                       {Zacytuj(nazwa), std::to_string(najwiecej_bajtow)}));
         }
         zawartosc.append(bufor, static_cast<size_t>(n));
     }

@@ -6,6 +6,7 @@
 #include "common/plik.h"
 #include "cuts/format10_2.h"
 #include "engine/model.h"
+#include "lang/teksty.h"
 
 namespace {
 
@@ -18,24 +19,16 @@ constexpr size_t dlugosc_punktu = 37;
 // before anything is written.
 void SprawdzRamki(const TTabRamka& ramki) {
     if (ramki.size() != static_cast<size_t>(liczba_ramek)) {
-        const std::string n = std::to_string(ramki.size());
-        const std::string wymagane = std::to_string(liczba_ramek);
-        throw TBladWewnetrzny({"Plik M-N: " + n + " ramek zamiast " + wymagane + ".",
-                               "M-N file: " + n + " meridians instead of " + wymagane + "."});
+        throw TBladWewnetrzny(Komunikat(
+            mn_liczba_ramek, {std::to_string(ramki.size()), std::to_string(liczba_ramek)}));
     }
     for (size_t i = 0; i < ramki.size(); ++i) {
         const std::string nr = std::to_string(i);
-        if (!ramki[i]) {
-            throw TBladWewnetrzny({"Plik M-N: ramka " + nr + " nie jest obliczona.",
-                                   "M-N file: meridian " + nr + " is not computed."});
-        }
+        if (!ramki[i]) throw TBladWewnetrzny(Komunikat(mn_ramka_nieobliczona, {nr}));
         if (ramki[i]->punkty.size() != static_cast<size_t>(liczba_stanow)) {
-            const std::string n = std::to_string(ramki[i]->punkty.size());
-            const std::string wymagane = std::to_string(liczba_stanow);
-            throw TBladWewnetrzny(
-                {"Plik M-N: ramka " + nr + " ma " + n + " punktów zamiast " + wymagane + ".",
-                 "M-N file: meridian " + nr + " has " + n + " points instead of " + wymagane +
-                     "."});
+            throw TBladWewnetrzny(Komunikat(
+                mn_liczba_punktow,
+                {nr, std::to_string(ramki[i]->punkty.size()), std::to_string(liczba_stanow)}));
         }
     }
 }

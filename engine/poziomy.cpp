@@ -6,6 +6,7 @@
 
 #include "common/liczby.h"
 #include "engine/szukanie.h"
+#include "lang/teksty.h"
 
 namespace {
 
@@ -16,11 +17,8 @@ constexpr long double krok_N = 1.0L;  // [kN] between regular levels
 // The step count, or an error the user can read when the rings cannot be made.
 int32_t LiczbaKrokow(float Nmin, float Nmax) {
     if (!std::isfinite(Nmin) || !std::isfinite(Nmax)) {
-        const std::string od = FormatujOgolnie(Nmin), do_ = FormatujOgolnie(Nmax);
-        throw TBladZakresuSil({"Zakres sił powierzchni, od " + od + " do " + do_ +
-                                   " kN, nie jest skończony; powierzchni nie można narysować.",
-                               "The force range of the surface, from " + od + " to " + do_ +
-                                   " kN, is not finite; the surface cannot be drawn."});
+        throw TBladZakresuSil(
+            Komunikat(zakres_sil_nieskonczony, {FormatujOgolnie(Nmin), FormatujOgolnie(Nmax)}));
     }
     const long double zakres = static_cast<long double>(Nmax) - Nmin;
     const long double kroki = std::floor(zakres / krok_N);
@@ -28,16 +26,9 @@ int32_t LiczbaKrokow(float Nmin, float Nmax) {
     const long double najwiecej_poziomow =
         std::floor(static_cast<long double>(limit_pierscieni) / (liczba_ramek * sizeof(TMomenty)));
     if (kroki + 1 > najwiecej_poziomow) {
-        const std::string z = FormatujStale(zakres, -1, 0);
-        const std::string granica = FormatujStale(najwiecej_poziomow * krok_N, -1, 0);
-        throw TBladZakresuSil({"Zakres sił powierzchni, " + z +
-                                   " kN, jest za duży do narysowania: musi być "
-                                   "mniejszy niż " +
-                                   granica + " kN.",
-                               "The force range of the surface, " + z +
-                                   " kN, is too large to draw: it must stay "
-                                   "below " +
-                                   granica + " kN."});
+        throw TBladZakresuSil(Komunikat(
+            zakres_sil_za_duzy,
+            {FormatujStale(zakres, -1, 0), FormatujStale(najwiecej_poziomow * krok_N, -1, 0)}));
     }
     return static_cast<int32_t>(kroki);
 }

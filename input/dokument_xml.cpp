@@ -126,9 +126,7 @@ TDokumentXML::TDokumentXML(std::string_view bajty, const std::string& nazwa_plik
     (void)zainicjowany;
 
     if (bajty.size() > static_cast<size_t>(INT_MAX)) {
-        throw TBladDanych(Zdanie(MiejsceWPliku(nazwa_pliku),
-                                 "plik jest za duży, by go wczytać jako XML.",
-                                 "the file is too large to be read as XML."));
+        throw TBladDanych(Zdanie(MiejsceWPliku(nazwa_pliku), Komunikat(xml_za_duzy)));
     }
     const std::unique_ptr<xmlParserCtxt, TZwolnijParser> parser(xmlNewParserCtxt());
     if (!parser) throw std::bad_alloc();
@@ -147,19 +145,16 @@ TDokumentXML::TDokumentXML(std::string_view bajty, const std::string& nazwa_plik
 
     if (raport.doctype ||
         (dokument_ && (dokument_->intSubset != nullptr || dokument_->extSubset != nullptr))) {
-        throw TBladDanych(Zdanie(MiejsceWPliku(nazwa_pliku, raport.wiersz_doctype),
-                                 "deklaracja DOCTYPE jest niedozwolona w pliku danych przekroju.",
-                                 "a DOCTYPE declaration is not allowed in a section data file."));
+        throw TBladDanych(
+            Zdanie(MiejsceWPliku(nazwa_pliku, raport.wiersz_doctype), Komunikat(xml_z_doctype)));
     }
     if (!dokument_ || !parser->wellFormed || Korzen() == nullptr) {
-        const TKomunikat poczatek = Zdanie(MiejsceWPliku(nazwa_pliku, raport.wiersz),
-                                           "to nie jest poprawny XML", "not well-formed XML");
+        const TKomunikat miejsce = MiejsceWPliku(nazwa_pliku, raport.wiersz);
         if (raport.komunikat.empty()) {
-            throw TBladDanych(Zdanie(poczatek, ", a libxml2 nie podał przyczyny.",
-                                     ", and libxml2 gave no reason."));
+            throw TBladDanych(Zdanie(miejsce, Komunikat(xml_niepoprawny_bez_przyczyny)));
         }
-        const std::string opis = OpisBledu(raport.komunikat);
-        throw TBladDanych(Zdanie(poczatek, ": " + opis, ": " + opis));
+        throw TBladDanych(
+            Zdanie(miejsce, Komunikat(xml_niepoprawny, {OpisBledu(raport.komunikat)})));
     }
 }
 

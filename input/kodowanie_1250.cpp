@@ -15,10 +15,7 @@ TIconv::TIconv(const char* do_kodowania, const char* z_kodowania, const std::str
     : konwersja_(::iconv_open(do_kodowania, z_kodowania)) {
     if (konwersja_ == brak_konwersji) {
         throw TBladDanych(Zdanie(MiejsceWPliku(nazwa_pliku),
-                                 std::string("ten system nie umie przekształcić tekstu z ") +
-                                     z_kodowania + " na " + do_kodowania + ".",
-                                 std::string("this system cannot convert text from ") +
-                                     z_kodowania + " to " + do_kodowania + "."));
+                                 Komunikat(brak_konwersji_kodowania, {z_kodowania, do_kodowania})));
     }
 }
 

@@ -68,25 +68,16 @@ class TWiersze {
 // same.
 void DopiszWiersz(std::string& bajty, TKoder1250& koder, std::string_view tekst,
                   const char* nazwa_pola, int32_t nr_preta, const std::string& nazwa_pliku) {
-    const auto blad = [&](const std::string& pl, const std::string& en) {
-        const TKomunikat pole = OpisPola(nazwa_pola, nr_preta);
-        return TBladDanych(Zdanie(ZapisPliku(nazwa_pliku), pole.pl + " " + pl, pole.en + " " + en));
+    const auto blad = [&](TPozycja co, const std::string& znak = {}) {
+        return TBladDanych(
+            Zdanie(ZapisPliku(nazwa_pliku), Komunikat(co, {OpisPola(nazwa_pola, nr_preta), znak})));
     };
-    if (!JestPoprawnymUtf8(tekst)) {
-        throw blad("zawiera tekst, który nie jest poprawnym UTF-8.",
-                   "holds text that is not valid UTF-8.");
-    }
-    if (tekst.find_first_of("\r\n") != std::string_view::npos) {
-        throw blad("zawiera koniec wiersza, którego nie da się zapisać w pliku tekstowym.",
-                   "holds a line break, which the text form cannot store.");
-    }
+    if (!JestPoprawnymUtf8(tekst)) throw blad(pole_nie_utf8);
+    if (tekst.find_first_of("\r\n") != std::string_view::npos) throw blad(pole_z_koncem_wiersza);
     if (const std::optional<size_t> poz = koder.Dopisz(tekst, bajty)) {
         size_t za_znakiem = *poz;
         const std::string znak = OpisZnaku(CzytajZnakUtf8(tekst, za_znakiem).value_or(0xFFFD));
-        throw blad("zawiera znak " + znak +
-                       ", którego nie da się zapisać w pliku tekstowym; w pliku XML się da.",
-                   "holds the character " + znak +
-                       ", which the text form cannot store; the XML form can.");
+        throw blad(znak_poza_kodowaniem_1250, znak);
     }
     bajty += koniec_wiersza;
 }
@@ -118,12 +109,8 @@ std::string BajtyTekstu(const TDanePrzekroju& dane, const std::string& nazwa_pli
 void WczytajTekstZBajtow(std::string_view bajty, const std::string& nazwa_pliku,
                          TDanePrzekroju& dane) {
     if (ZaczynaSieOdZnacznikaUtf8(bajty)) {
-        throw TBladDanych(Zdanie(
-            MiejsceWPliku(nazwa_pliku, 1),
-            "plik wygląda na tekst UTF-8 ze znacznikiem kolejności bajtów (BOM), a plik danych "
-            "przekroju w postaci tekstowej to tekst Windows-1250 bez takiego znacznika.",
-            "the file looks like UTF-8 text with a byte-order mark (BOM), but a section data "
-            "file in text form is Windows-1250 text without one."));
+        throw TBladDanych(
+            Zdanie(MiejsceWPliku(nazwa_pliku, 1), Komunikat(tekst_ze_znacznikiem_utf8)));
     }
     TDekoder1250 dekoduj(nazwa_pliku);
     TWiersze wiersze(bajty);

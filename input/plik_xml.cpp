@@ -52,24 +52,20 @@ const char* Odwolanie(char32_t znak) {
 // The field text escaped; a text XML cannot hold fails the save.
 std::string Ucieczka(std::string_view tekst, const char* nazwa_pola, int32_t nr_preta,
                      const std::string& nazwa_pliku) {
-    const auto blad = [&](const std::string& pl, const std::string& en) {
-        const TKomunikat pole = OpisPola(nazwa_pola, nr_preta);
-        return TBladDanych(Zdanie(ZapisPliku(nazwa_pliku), pole.pl + " " + pl, pole.en + " " + en));
+    const auto blad = [&](TPozycja co, const std::string& znak = {}) {
+        return TBladDanych(
+            Zdanie(ZapisPliku(nazwa_pliku), Komunikat(co, {OpisPola(nazwa_pola, nr_preta), znak})));
     };
     std::string wynik;
     wynik.reserve(tekst.size());
     for (size_t poz = 0; poz < tekst.size();) {
         const size_t poczatek = poz;
         const std::optional<char32_t> znak = CzytajZnakUtf8(tekst, poz);
-        if (!znak) {
-            throw blad("zawiera tekst, który nie jest poprawnym UTF-8.",
-                       "holds text that is not valid UTF-8.");
-        }
+        if (!znak) throw blad(pole_nie_utf8);
         if (const char* odwolanie = Odwolanie(*znak)) {
             wynik += odwolanie;
         } else if (*znak < 0x20 || *znak == 0xFFFE || *znak == 0xFFFF) {
-            throw blad("zawiera znak " + OpisZnaku(*znak) + ", którego nie da się zapisać w XML.",
-                       "holds the character " + OpisZnaku(*znak) + ", which XML cannot store.");
+            throw blad(znak_poza_xml, OpisZnaku(*znak));
         } else {
             wynik.append(tekst.substr(poczatek, poz - poczatek));
         }
@@ -119,15 +115,11 @@ class TElementy {
     const xmlNode* operator()(const std::string& nazwa, int32_t nr_preta = 0) const {
         const xmlNode* element = elementy_.find(nazwa)->second;
         if (element == nullptr) {
-            std::string pl = "element " + Cytat(korzen) + " nie zawiera elementu " + Cytat(nazwa);
-            std::string en =
-                "the element " + Cytat(korzen) + " has no child element " + Cytat(nazwa);
-            if (nr_preta > 0) {
-                pl += " (pręt " + std::to_string(nr_preta) + ")";
-                en += " (bar " + std::to_string(nr_preta) + ")";
-            }
-            throw TBladDanych(
-                Zdanie(MiejsceWPliku(nazwa_pliku_, WierszElementu(korzen_)), pl + ".", en + "."));
+            const TKomunikat brak =
+                nr_preta > 0 ? Komunikat(xml_brak_elementu_preta,
+                                         {Cytat(korzen), Cytat(nazwa), std::to_string(nr_preta)})
+                             : Komunikat(xml_brak_elementu, {Cytat(korzen), Cytat(nazwa)});
+            throw TBladDanych(Zdanie(MiejsceWPliku(nazwa_pliku_, WierszElementu(korzen_)), brak));
         }
         return element;
     }
@@ -183,11 +175,9 @@ void WczytajXMLZBajtow(std::string_view bajty, const std::string& nazwa_pliku,
     const TDokumentXML dokument(bajty, nazwa_pliku);
     const xmlNode* korzen_dokumentu = dokument.Korzen();
     if (NazwaElementu(korzen_dokumentu) != korzen) {
-        const std::string jest = Cytat(NazwaElementu(korzen_dokumentu));
-        throw TBladDanych(
-            Zdanie(MiejsceWPliku(nazwa_pliku, WierszElementu(korzen_dokumentu)),
-                   "elementem głównym jest " + jest + ", a nie " + Cytat(korzen) + ".",
-                   "the root element is " + jest + ", not " + Cytat(korzen) + "."));
+        throw TBladDanych(Zdanie(
+            MiejsceWPliku(nazwa_pliku, WierszElementu(korzen_dokumentu)),
+            Komunikat(xml_zly_korzen, {Cytat(NazwaElementu(korzen_dokumentu)), Cytat(korzen)})));
     }
     const TElementy elementy(korzen_dokumentu, nazwa_pliku);
 
@@ -209,11 +199,9 @@ void WczytajXMLZBajtow(std::string_view bajty, const std::string& nazwa_pliku,
         for (const TPolePreta& p : pola_preta) {
             const xmlAttr* atrybut = Atrybut(pret, p.nazwa);
             if (atrybut == nullptr) {
-                const std::string nr_tekst = std::to_string(nr);
                 throw TBladDanych(
                     Zdanie(elementy.Miejsce(pret),
-                           "pręt " + nr_tekst + " nie ma atrybutu " + Cytat(p.nazwa) + ".",
-                           "bar " + nr_tekst + " has no attribute " + Cytat(p.nazwa) + "."));
+                           Komunikat(xml_brak_atrybutu, {std::to_string(nr), Cytat(p.nazwa)})));
             }
             dane.prety[nr - 1].*p.pole = WartoscAtrybutu(atrybut);
         }

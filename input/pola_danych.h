@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "input/pliki_danych.h"
+#include "lang/teksty.h"
 
 struct TPoleWartosci {
     const char* nazwa;
@@ -54,9 +55,6 @@ TKomunikat MiejsceWPliku(const std::string& nazwa_pliku, long wiersz = 0,
 // The start of a message about a file that cannot be saved: "Cannot save file
 // 'a.txt': ".
 TKomunikat ZapisPliku(const std::string& nazwa_pliku);
-
-// `poczatek` followed by the rest of the sentence in each language.
-TKomunikat Zdanie(const TKomunikat& poczatek, const std::string& pl, const std::string& en);
 
 // "the field 'fck'", or "the field 'X' of bar 3" when `nr_preta` is given.
 TKomunikat OpisPola(const char* nazwa, int32_t nr_preta = 0);

@@ -58,6 +58,239 @@ const char* const teksty[2 * liczba_pozycji] = {
     "TEO", "T-SEC",
     "DWUTEO", "2T-SEC",
 
+    // Numbers read from texts. %1: the text, quoted.
+    "%1 jest poza zakresem liczb.", "%1 is out of the number range.",
+    "%1 nie jest poprawną liczbą.", "%1 is not a valid number.",
+    "%1 jest poza zakresem liczb całkowitych.", "%1 is out of the integer range.",
+    "%1 nie jest poprawną liczbą całkowitą.", "%1 is not a valid integer.",
+
+    // %1: the file, quoted (with the link it was reached by); %2: why, from below
+    "Nie można zapisać pliku %1: %2.", "Cannot write file %1: %2.",
+    // %1: the name given, %2: the file the link leads to, both quoted
+    "%1 (dowiązanie do %2)", "%1 (a link to %2)",
+    // %1: the file, quoted; %2: why, from below
+    "Nie można wczytać pliku %1: %2.", "Cannot read file %1: %2.",
+    // %1: the file, quoted; %2: the limit in bytes
+    "Nie można wczytać pliku %1: jest większy niż %2 bajtów.",
+    "Cannot read file %1: it is larger than %2 bytes.",
+    // Why a system call failed, as the end of a sentence.
+    "nie ma takiego pliku ani folderu", "No such file or directory",
+    "brak uprawnień", "Permission denied",
+    "operacja niedozwolona", "Operation not permitted",
+    "brak miejsca na urządzeniu", "No space left on device",
+    "przekroczony przydział miejsca na dysku", "Disk quota exceeded",
+    "plik jest za duży", "File too large",
+    "system plików tylko do odczytu", "Read-only file system",
+    "to jest folder", "Is a directory",
+    "część ścieżki nie jest folderem", "Not a directory",
+    "nazwa pliku jest za długa", "File name too long",
+    "za dużo poziomów dowiązań symbolicznych", "Too many levels of symbolic links",
+    "błąd wejścia-wyjścia", "Input/output error",
+    "plik już istnieje", "File exists",
+    "urządzenie lub zasób jest zajęty", "Device or resource busy",
+    "plik wykonywalny jest w użyciu", "Text file busy",
+    "za dużo otwartych plików", "Too many open files",
+    "nie ma takiego urządzenia ani adresu", "No such device or address",
+    "nie ma takiego urządzenia", "No such device",
+    "przerwany potok", "Broken pipe",
+    "nieprawidłowy argument", "Invalid argument",
+    "zasób chwilowo niedostępny", "Resource temporarily unavailable",
+    "za mało pamięci", "Cannot allocate memory",
+    // %1: the system's name and number of the error, "EXDEV (18)", or the number alone
+    "błąd systemowy %1", "System error %1",
+    "Za mało pamięci.", "Out of memory.",
+
+    // Section data files. %1: the file, quoted; %2: the line; %3: the element, quoted
+    "Plik %1: ", "File %1: ",
+    "Plik %1, wiersz %2: ", "File %1, line %2: ",
+    "Plik %1, element %2: ", "File %1, element %2: ",
+    "Plik %1, wiersz %2, element %3: ", "File %1, line %2, element %3: ",
+    // %1: the file, quoted
+    "Nie można zapisać pliku %1: ", "Cannot save file %1: ",
+    // %1: the field's name in the file; %2: the bar's number
+    "pole '%1'", "the field '%1'",
+    "pole '%1' pręta %2", "the field '%1' of bar %2",
+    "rodzaj przekroju", "the shape kind",
+    "liczba prętów", "the number of bars",
+    // %1: the integer field (the two items above); %2: its text; %3, %4: the range
+    "%1 to pusty tekst, a nie liczba całkowita.", "%1 is an empty text, not an integer.",
+    "%1 %2 nie jest liczbą całkowitą.", "%1 %2 is not an integer.",
+    "%1 %2 jest poza zakresem.", "%1 %2 is out of range.",
+    "%1 %2 jest poza zakresem od %3 do %4.", "%1 %2 is outside %3 to %4.",
+    // %1: the count read; %2: the most bars a file holds
+    "liczba prętów %1 jest większa niż %2.", "the number of bars %1 is more than %2.",
+    // %1: the field (the items "pole '%1'" above); %2: the character
+    "%1 zawiera tekst, który nie jest poprawnym UTF-8.", "%1 holds text that is not valid UTF-8.",
+    "%1 zawiera koniec wiersza, którego nie da się zapisać w pliku tekstowym.",
+    "%1 holds a line break, which the text form cannot store.",
+    "%1 zawiera znak %2, którego nie da się zapisać w pliku tekstowym; w pliku XML się da.",
+    "%1 holds the character %2, which the text form cannot store; the XML form can.",
+    "%1 zawiera znak %2, którego nie da się zapisać w XML.",
+    "%1 holds the character %2, which XML cannot store.",
+    "plik wygląda na tekst UTF-8 ze znacznikiem kolejności bajtów (BOM), a plik danych "
+    "przekroju w postaci tekstowej to tekst Windows-1250 bez takiego znacznika.",
+    "the file looks like UTF-8 text with a byte-order mark (BOM), but a section data "
+    "file in text form is Windows-1250 text without one.",
+    // %1: the encoding of the bytes, %2: the one wanted
+    "ten system nie umie przekształcić tekstu z %1 na %2.",
+    "this system cannot convert text from %1 to %2.",
+    "plik jest za duży, by go wczytać jako XML.", "the file is too large to be read as XML.",
+    "deklaracja DOCTYPE jest niedozwolona w pliku danych przekroju.",
+    "a DOCTYPE declaration is not allowed in a section data file.",
+    "to nie jest poprawny XML, a libxml2 nie podał przyczyny.",
+    "not well-formed XML, and libxml2 gave no reason.",
+    // %1: libxml2's own message, with its full stop
+    "to nie jest poprawny XML: %1", "not well-formed XML: %1",
+    // %1: the root element found, %2: the one expected, both quoted
+    "elementem głównym jest %1, a nie %2.", "the root element is %1, not %2.",
+    // %1: the root element, %2: the missing one, both quoted; %3: the bar's number
+    "element %1 nie zawiera elementu %2.", "the element %1 has no child element %2.",
+    "element %1 nie zawiera elementu %2 (pręt %3).",
+    "the element %1 has no child element %2 (bar %3).",
+    // %1: the bar's number; %2: the attribute, quoted
+    "pręt %1 nie ma atrybutu %2.", "bar %1 has no attribute %2.",
+
+    // Refused hand-overs. %1: the shape kind
+    "Nieznany rodzaj przekroju: %1.", "Unknown section kind: %1.",
+    // %1: the field
+    "Wartość %1 musi być większa od zera.", "The value of %1 must be greater than zero.",
+    "Wartość %1 jest poza zakresem liczb.", "The value of %1 is out of range.",
+    "Grubość półki t1 musi być mniejsza od wysokości h.",
+    "The flange thickness t1 must be less than the height h.",
+    "Suma grubości półek t1 + t2 musi być mniejsza od wysokości h.",
+    "The flange thicknesses t1 + t2 must add up to less than the height h.",
+    // %1: the flange's width field, bd1 or bd2
+    "Szerokość środnika bs musi być mniejsza od szerokości półki %1.",
+    "The web width bs must be less than the flange width %1.",
+    // %1: the direction, X or Y
+    "Podział %1 musi być liczbą całkowitą od 1 do 1000.",
+    "Grid %1 must be a whole number from 1 to 1000.",
+    "Liczba prętów musi być liczbą całkowitą od 0 do 50.",
+    "The number of bars must be a whole number from 0 to 50.",
+    // %1: the bar's number; %2: the coordinate field, X or Y
+    "Pręt %1, pole %2: ", "Bar %1, field %2: ",
+    // %1: the bar's number
+    "Pręt %1, pole przekroju: ", "Bar %1, field pole (area): ",
+    "wartość jest poza zakresem liczb.", "the value is out of range.",
+
+    // %1, %2: the least and the greatest force of the surface [kN]
+    "Zakres sił powierzchni, od %1 do %2 kN, nie jest skończony; powierzchni nie można "
+    "narysować.",
+    "The force range of the surface, from %1 to %2 kN, is not finite; the surface cannot be "
+    "drawn.",
+    // %1: the width of the range, %2: the widest that can be drawn [kN]
+    "Zakres sił powierzchni, %1 kN, jest za duży do narysowania: musi być mniejszy niż %2 kN.",
+    "The force range of the surface, %1 kN, is too large to draw: it must stay below %2 kN.",
+
+    // %1: the meridians given, %2: the meridians needed
+    "Plik M-N: %1 ramek zamiast %2.", "M-N file: %1 meridians instead of %2.",
+    // %1: the meridian's index
+    "Plik M-N: ramka %1 nie jest obliczona.", "M-N file: meridian %1 is not computed.",
+    // %1: the meridian's index; %2: its points; %3: the points needed
+    "Plik M-N: ramka %1 ma %2 punktów zamiast %3.",
+    "M-N file: meridian %1 has %2 points instead of %3.",
+
+    // The usage text of zelvora-batch.
+    "Użycie: zelvora-batch [PLIK_PRZEKROJU] [--form txt|xml] [--mesh NXxNY] [--centroid]\n"
+    "                      [--mn PLIK_WYNIKU] [--cut-n N [--design MEDX MEDY]]\n"
+    "                      [--cut-dirs A1 A2] [--loads PLIK] [--picture OBRAZ [--size SxW]]\n"
+    "                      [--lang pl|en]\n"
+    "Oblicza powierzchnię nośności N-Mx-My przekroju żelbetowego i wypisuje jej\n"
+    "zakres sił; na życzenie zapisuje wszystkie punkty powierzchni do pliku.\n"
+    "\n"
+    "  PLIK_PRZEKROJU    plik danych przekroju, w postaci tekstowej albo XML; bez\n"
+    "                    niego początkowy prostokąt 0,4 x 0,6 m, fck 50, bez prętów\n"
+    "  --form txt|xml    postać pliku przekroju; domyślnie nazwa kończąca się na\n"
+    "                    .xml oznacza XML, każda inna postać tekstową\n"
+    "  --mesh NXxNY      liczba komórek betonu w poziomie i w pionie, liczby\n"
+    "                    całkowite od 1 do 1000 (domyślnie 50x100)\n"
+    "  --centroid        teownik i dwuteownik: My względem osi przez środek\n"
+    "                    ciężkości betonu zamiast połowy wysokości\n"
+    "  --mn PLIK_WYNIKU  zapisz wszystkie punkty powierzchni do pliku wyników M-N;\n"
+    "                    zwykły plik jest zastępowany dopiero po pełnym zapisie,\n"
+    "                    dowiązanie prowadzi do pliku docelowego, a urządzenie\n"
+    "                    lub FIFO (np. /dev/stdout) dostaje zapis wprost\n"
+    "  --cut-n N         przekrój poziomy przy sile N [kN]: 360 wierszy k;Mx;My\n"
+    "  --design MEDX MEDY  z --cut-n: punkt obliczeniowy [kNm]; wiersz eta;η;inside\n"
+    "                    albo eta;η;outside (eta;-;... gdy krzywa nie obejmuje 0)\n"
+    "  --cut-dirs A1 A2  przekrój pionowy w kierunkach A1, A2 [°]: wiersze 1;M;N\n"
+    "                    i 2;M;N\n"
+    "  --loads PLIK      przypadki obciążenia, wiersze N;MEdx;MEdy (# komentarz):\n"
+    "                    wiersz przypadek;N;MEdx;MEdy;MRd;eta;werdykt na każdy\n"
+    "                    i na końcu governing;PRZYPADEK;η\n"
+    "  --picture OBRAZ   z --cut-n albo --cut-dirs: zapisz wykres przekroju jako\n"
+    "                    .png, .bmp, .jpg lub .jpeg\n"
+    "  --size SxW        rozmiar obrazu w pikselach (domyślnie 600x600)\n"
+    "  --lang pl|en      język wszystkich komunikatów (domyślnie pl)\n"
+    "  --help, -h        ten tekst\n"
+    "  --                dalej już tylko nazwa pliku, nawet zaczynająca się od -\n"
+    "\n"
+    "Kod wyjścia: 0 gotowe (także gdy poziomów nie da się wyznaczyć: podsumowanie\n"
+    "mówi dlaczego); 1 pliku przekroju nie da się wczytać albo przekrój jest\n"
+    "odrzucony, obliczenia się nie powiodły, albo nie da się zapisać pliku wyników\n"
+    "lub standardowego wyjścia, siła przekroju jest poza zakresem, wiersz pliku\n"
+    "obciążeń jest błędny; 2 błędny wiersz poleceń.\n",
+    "Usage: zelvora-batch [SECTION_FILE] [--form txt|xml] [--mesh NXxNY] [--centroid]\n"
+    "                     [--mn OUT_FILE] [--cut-n N [--design MEDX MEDY]]\n"
+    "                     [--cut-dirs A1 A2] [--loads FILE] [--picture IMAGE [--size WxH]]\n"
+    "                     [--lang pl|en]\n"
+    "Computes the N-Mx-My resistance surface of a reinforced-concrete section and\n"
+    "prints its force range; on request writes every surface point to a file.\n"
+    "\n"
+    "  SECTION_FILE      section data file, text or XML form; without it the\n"
+    "                    initial rectangle 0,4 x 0,6 m, fck 50, without bars\n"
+    "  --form txt|xml    form of the section file; by default a name ending in\n"
+    "                    .xml is read as XML, any other as the text form\n"
+    "  --mesh NXxNY      concrete cells across and down, whole numbers from 1 to\n"
+    "                    1000 (default 50x100)\n"
+    "  --centroid        T- and I-sections: take My about the axis through the\n"
+    "                    centroid of the concrete instead of mid-height\n"
+    "  --mn OUT_FILE     write all surface points to the M-N result file; a\n"
+    "                    regular file is replaced only once the new one is\n"
+    "                    complete, a link leads to its target, and a device or\n"
+    "                    FIFO (such as /dev/stdout) is written straight into\n"
+    "  --cut-n N         horizontal cut at the force N [kN]: 360 lines k;Mx;My\n"
+    "  --design MEDX MEDY  with --cut-n: the design point [kNm]; a line eta;η;inside\n"
+    "                    or eta;η;outside (eta;-;... when the curve misses 0)\n"
+    "  --cut-dirs A1 A2  vertical cut in the directions A1, A2 [°]: lines 1;M;N\n"
+    "                    and 2;M;N\n"
+    "  --loads FILE      load cases, lines N;MEdx;MEdy (# comment): a line\n"
+    "                    case;N;MEdx;MEdy;MRd;eta;verdict for each and last\n"
+    "                    governing;CASE;η\n"
+    "  --picture IMAGE   with --cut-n or --cut-dirs: save the cut's diagram as\n"
+    "                    .png, .bmp, .jpg or .jpeg\n"
+    "  --size WxH        the picture's size in pixels (default 600x600)\n"
+    "  --lang pl|en      language of all messages (default pl)\n"
+    "  --help, -h        this text\n"
+    "  --                only a file name follows, even one beginning with -\n"
+    "\n"
+    "Exit status: 0 done (also when the levels cannot be made: the summary says\n"
+    "why); 1 the section file cannot be read or the section is refused, the\n"
+    "computation failed, or the result file or the standard output cannot be\n"
+    "written, the cut force is out of range, or a line of the load file is\n"
+    "wrong; 2 bad command line.\n",
+    // Errors of the command line. %1: the option; %2: the value given, quoted
+    "Można podać tylko jeden plik przekroju.", "Only one section file can be given.",
+    "Opcja %1 nie przyjmuje wartości, a podano %2.",
+    "The option %1 takes no value, but was given %2.",
+    // %1: the option as given, quoted
+    "Nieznana opcja %1.", "Unknown option %1.",
+    "Opcja %1 wymaga wartości.", "The option %1 needs a value.",
+    // %1: the value given, quoted
+    "Opcja --form przyjmuje txt albo xml, a nie %1.", "The option --form takes txt or xml, not %1.",
+    // %1: the option
+    "Opcja %1 wymaga nazwy pliku.", "The option %1 needs a file name.",
+    "Opcja --lang przyjmuje pl albo en, a nie %1.", "The option --lang takes pl or en, not %1.",
+    "Opcja --mesh przyjmuje dwie liczby całkowite połączone literą x, np. 50x100, a nie %1.",
+    "The option --mesh takes two whole numbers joined by x, such as 50x100, not %1.",
+    // %1: the direction (the two items below); %2: the number given, quoted;
+    // %3, %4: the range
+    "Opcja --mesh: liczba komórek %1 %2 nie jest liczbą całkowitą od %3 do %4.",
+    "The option --mesh: the number of cells %1 %2 is not a whole number from %3 to %4.",
+    "w poziomie (NX)", "across (NX)",
+    "w pionie (NY)", "down (NY)",
+
+    // The cuts and the picture.
     // %1, %2: the least and the greatest force a horizontal cut accepts
     "Nmin = %1; Nmax = %2", "Nmin = %1; Nmax = %2",
     // %1: direction [°], %2: force of the level [kN]
@@ -125,17 +358,19 @@ std::string Wypelnij(std::string_view wzor, std::initializer_list<std::string> w
     return WypelnijWartosciami(wzor, std::vector<std::string>(wartosci));
 }
 
-TKomunikat Komunikat(int32_t pozycja, std::initializer_list<std::string> wartosci) {
-    return {Wypelnij(Tekst(pozycja, jezyk_polski), wartosci),
-            Wypelnij(Tekst(pozycja, jezyk_angielski), wartosci)};
-}
-
-TKomunikat KomunikatZ(int32_t pozycja, std::initializer_list<TKomunikat> wartosci) {
+TKomunikat Komunikat(int32_t pozycja, std::initializer_list<TWartosc> wartosci) {
     std::vector<std::string> pl, en;
-    for (const TKomunikat& w : wartosci) {
+    pl.reserve(wartosci.size());
+    en.reserve(wartosci.size());
+    for (const TWartosc& w : wartosci) {
         pl.push_back(w.pl);
         en.push_back(w.en);
     }
     return {WypelnijWartosciami(Tekst(pozycja, jezyk_polski), pl),
             WypelnijWartosciami(Tekst(pozycja, jezyk_angielski), en)};
 }
+
+TKomunikat Zdanie(const TKomunikat& poczatek, const TKomunikat& reszta) {
+    return {poczatek.pl + reszta.pl, poczatek.en + reszta.en};
+}
+

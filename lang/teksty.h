@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/komunikat.h"
 
@@ -61,6 +62,110 @@ enum TPozycja : int32_t {
     znacznik_dwuteownika = 45,
 
     // Messages of the program.
+
+    // Numbers read from texts.
+    liczba_poza_zakresem,
+    liczba_niepoprawna,
+    calkowita_poza_zakresem,
+    calkowita_niepoprawna,
+
+    // Files: what failed, and why the system says it failed.
+    nie_mozna_zapisac_pliku,
+    plik_przez_dowiazanie,
+    nie_mozna_wczytac_pliku,
+    plik_za_duzy_do_wczytania,
+    blad_enoent,
+    blad_eacces,
+    blad_eperm,
+    blad_enospc,
+    blad_edquot,
+    blad_efbig,
+    blad_erofs,
+    blad_eisdir,
+    blad_enotdir,
+    blad_enametoolong,
+    blad_eloop,
+    blad_eio,
+    blad_eexist,
+    blad_ebusy,
+    blad_etxtbsy,
+    blad_emfile,
+    blad_enxio,
+    blad_enodev,
+    blad_epipe,
+    blad_einval,
+    blad_eagain,
+    blad_enomem,
+    blad_systemowy,
+    brak_pamieci,
+
+    // Section data files: where, then what is wrong there.
+    miejsce_plik,
+    miejsce_plik_wiersz,
+    miejsce_plik_element,
+    miejsce_plik_wiersz_element,
+    miejsce_zapisu_pliku,
+    opis_pola,
+    opis_pola_preta,
+    opis_rodzaju,
+    opis_liczby_pretow,
+    calkowita_pusta,
+    nie_jest_calkowita,
+    calkowita_poza_zakresem_pliku,
+    calkowita_poza_przedzialem,
+    za_duzo_pretow,
+    pole_nie_utf8,
+    pole_z_koncem_wiersza,
+    znak_poza_kodowaniem_1250,
+    znak_poza_xml,
+    tekst_ze_znacznikiem_utf8,
+    brak_konwersji_kodowania,
+    xml_za_duzy,
+    xml_z_doctype,
+    xml_niepoprawny_bez_przyczyny,
+    xml_niepoprawny,
+    xml_zly_korzen,
+    xml_brak_elementu,
+    xml_brak_elementu_preta,
+    xml_brak_atrybutu,
+
+    // Refused hand-overs of section data.
+    nieznany_rodzaj,
+    wartosc_niedodatnia,
+    wartosc_poza_zakresem,
+    polka_za_gruba,
+    polki_za_grube,
+    srodnik_za_szeroki,
+    zly_podzial,
+    zla_liczba_pretow,
+    pret_wspolrzedna,
+    pret_pole_przekroju,
+    wartosc_preta_poza_zakresem,
+
+    // The surface resampled into levels.
+    zakres_sil_nieskonczony,
+    zakres_sil_za_duzy,
+
+    // The M-N result file.
+    mn_liczba_ramek,
+    mn_ramka_nieobliczona,
+    mn_liczba_punktow,
+
+    // The command line of the batch tool.
+    tekst_uzycia,
+    uzycie_jeden_plik,
+    uzycie_opcja_bez_wartosci,
+    uzycie_nieznana_opcja,
+    uzycie_brak_wartosci,
+    uzycie_forma,
+    uzycie_mn_bez_nazwy,
+    uzycie_jezyk,
+    uzycie_siatka_postac,
+    uzycie_siatka_liczba,
+    siatka_w_poziomie,
+    siatka_w_pionie,
+
+    // The cuts and the picture.
     granice_sily_ciecia,
     ciecie_za_duzo_przeciec,
     ciecie_bez_konca_galezi,
@@ -88,10 +193,24 @@ inline const char* Tekst(int32_t pozycja, int jezyk) {
 }
 
 // A text with its places %1 … %9 filled in order; "%%" is one percent sign.
+// A place without a value, and a % followed by anything else, stay as they
+// are. The values are inserted as they are: a % in a value is not a place.
 std::string Wypelnij(std::string_view wzor, std::initializer_list<std::string> wartosci);
 
-// Item `pozycja` in both languages, with its places filled.
-TKomunikat Komunikat(int32_t pozycja, std::initializer_list<std::string> wartosci = {});
+// A value for a place: the same text in both languages (a number, a quoted
+// name), or a text of its own in each (another item, a system's reason).
+struct TWartosc {
+    TWartosc(std::string tekst) : pl(tekst), en(std::move(tekst)) {}
+    TWartosc(const char* tekst) : TWartosc(std::string(tekst)) {}
+    TWartosc(TKomunikat komunikat) : pl(std::move(komunikat.pl)), en(std::move(komunikat.en)) {}
 
-// The same with values that are themselves messages: each language gets its own.
-TKomunikat KomunikatZ(int32_t pozycja, std::initializer_list<TKomunikat> wartosci);
+    std::string pl;
+    std::string en;
+};
+
+// Item `pozycja` in both languages, with its places filled.
+TKomunikat Komunikat(int32_t pozycja, std::initializer_list<TWartosc> wartosci = {});
+
+// A message built of a beginning (the place: a file, a line, a field) and the
+// rest of the sentence, each language with its own.
+TKomunikat Zdanie(const TKomunikat& poczatek, const TKomunikat& reszta);

@@ -12,88 +12,6 @@
 
 namespace {
 
-const char* const uzycie_pl =
-    "Użycie: zelvora-batch [PLIK_PRZEKROJU] [--form txt|xml] [--mesh NXxNY] [--centroid]\n"
-    "                      [--mn PLIK_WYNIKU] [--cut-n N [--design MEDX MEDY]]\n"
-    "                      [--cut-dirs A1 A2] [--loads PLIK] [--picture OBRAZ [--size SxW]]\n"
-    "                      [--lang pl|en]\n"
-    "Oblicza powierzchnię nośności N-Mx-My przekroju żelbetowego i wypisuje jej\n"
-    "zakres sił; na życzenie zapisuje wszystkie punkty powierzchni do pliku.\n"
-    "\n"
-    "  PLIK_PRZEKROJU    plik danych przekroju, w postaci tekstowej albo XML; bez\n"
-    "                    niego początkowy prostokąt 0,4 x 0,6 m, fck 50, bez prętów\n"
-    "  --form txt|xml    postać pliku przekroju; domyślnie nazwa kończąca się na\n"
-    "                    .xml oznacza XML, każda inna postać tekstową\n"
-    "  --mesh NXxNY      liczba komórek betonu w poziomie i w pionie, liczby\n"
-    "                    całkowite od 1 do 1000 (domyślnie 50x100)\n"
-    "  --centroid        teownik i dwuteownik: My względem osi przez środek\n"
-    "                    ciężkości betonu zamiast połowy wysokości\n"
-    "  --mn PLIK_WYNIKU  zapisz wszystkie punkty powierzchni do pliku wyników M-N;\n"
-    "                    zwykły plik jest zastępowany dopiero po pełnym zapisie,\n"
-    "                    dowiązanie prowadzi do pliku docelowego, a urządzenie\n"
-    "                    lub FIFO (np. /dev/stdout) dostaje zapis wprost\n"
-    "  --cut-n N         przekrój poziomy przy sile N [kN]: 360 wierszy k;Mx;My\n"
-    "  --design MEDX MEDY  z --cut-n: punkt obliczeniowy [kNm]; wiersz eta;η;inside\n"
-    "                    albo eta;η;outside (eta;-;... gdy krzywa nie obejmuje 0)\n"
-    "  --cut-dirs A1 A2  przekrój pionowy w kierunkach A1, A2 [°]: wiersze 1;M;N\n"
-    "                    i 2;M;N\n"
-    "  --loads PLIK      przypadki obciążenia, wiersze N;MEdx;MEdy (# komentarz):\n"
-    "                    wiersz przypadek;N;MEdx;MEdy;MRd;eta;werdykt na każdy\n"
-    "                    i na końcu governing;PRZYPADEK;η\n"
-    "  --picture OBRAZ   z --cut-n albo --cut-dirs: zapisz wykres przekroju jako\n"
-    "                    .png, .bmp, .jpg lub .jpeg\n"
-    "  --size SxW        rozmiar obrazu w pikselach (domyślnie 600x600)\n"
-    "  --lang pl|en      język wszystkich komunikatów (domyślnie pl)\n"
-    "  --help, -h        ten tekst\n"
-    "  --                dalej już tylko nazwa pliku, nawet zaczynająca się od -\n"
-    "\n"
-    "Kod wyjścia: 0 gotowe (także gdy poziomów nie da się wyznaczyć: podsumowanie\n"
-    "mówi dlaczego); 1 pliku przekroju nie da się wczytać albo przekrój jest\n"
-    "odrzucony, obliczenia się nie powiodły, albo nie da się zapisać pliku wyników\n"
-    "lub standardowego wyjścia, siła przekroju jest poza zakresem, wiersz pliku\n"
-    "obciążeń jest błędny; 2 błędny wiersz poleceń.\n";
-
-const char* const uzycie_en =
-    "Usage: zelvora-batch [SECTION_FILE] [--form txt|xml] [--mesh NXxNY] [--centroid]\n"
-    "                     [--mn OUT_FILE] [--cut-n N [--design MEDX MEDY]]\n"
-    "                     [--cut-dirs A1 A2] [--loads FILE] [--picture IMAGE [--size WxH]]\n"
-    "                     [--lang pl|en]\n"
-    "Computes the N-Mx-My resistance surface of a reinforced-concrete section and\n"
-    "prints its force range; on request writes every surface point to a file.\n"
-    "\n"
-    "  SECTION_FILE      section data file, text or XML form; without it the\n"
-    "                    initial rectangle 0,4 x 0,6 m, fck 50, without bars\n"
-    "  --form txt|xml    form of the section file; by default a name ending in\n"
-    "                    .xml is read as XML, any other as the text form\n"
-    "  --mesh NXxNY      concrete cells across and down, whole numbers from 1 to\n"
-    "                    1000 (default 50x100)\n"
-    "  --centroid        T- and I-sections: take My about the axis through the\n"
-    "                    centroid of the concrete instead of mid-height\n"
-    "  --mn OUT_FILE     write all surface points to the M-N result file; a\n"
-    "                    regular file is replaced only once the new one is\n"
-    "                    complete, a link leads to its target, and a device or\n"
-    "                    FIFO (such as /dev/stdout) is written straight into\n"
-    "  --cut-n N         horizontal cut at the force N [kN]: 360 lines k;Mx;My\n"
-    "  --design MEDX MEDY  with --cut-n: the design point [kNm]; a line eta;η;inside\n"
-    "                    or eta;η;outside (eta;-;... when the curve misses 0)\n"
-    "  --cut-dirs A1 A2  vertical cut in the directions A1, A2 [°]: lines 1;M;N\n"
-    "                    and 2;M;N\n"
-    "  --loads FILE      load cases, lines N;MEdx;MEdy (# comment): a line\n"
-    "                    case;N;MEdx;MEdy;MRd;eta;verdict for each and last\n"
-    "                    governing;CASE;η\n"
-    "  --picture IMAGE   with --cut-n or --cut-dirs: save the cut's diagram as\n"
-    "                    .png, .bmp, .jpg or .jpeg\n"
-    "  --size WxH        the picture's size in pixels (default 600x600)\n"
-    "  --lang pl|en      language of all messages (default pl)\n"
-    "  --help, -h        this text\n"
-    "  --                only a file name follows, even one beginning with -\n"
-    "\n"
-    "Exit status: 0 done (also when the levels cannot be made: the summary says\n"
-    "why); 1 the section file cannot be read or the section is refused, the\n"
-    "computation failed, or the result file or the standard output cannot be\n"
-    "written, the cut force is out of range, or a line of the load file is\n"
-    "wrong; 2 bad command line.\n";
-
 bool SameCyfry(const std::string& t) {
     if (t.empty()) return false;
     for (unsigned char z : t) {
@@ -143,8 +61,7 @@ class TCzytnik {
 
     void Plik(const std::string& nazwa) {
         if (a_.plik) {
-            Blad(
-                {"Można podać tylko jeden plik przekroju.", "Only one section file can be given."});
+            Blad(Komunikat(uzycie_jeden_plik));
         } else {
             a_.plik = nazwa;
         }
@@ -159,10 +76,7 @@ class TCzytnik {
 
         if (opcja == "--help" || opcja == "-h" || opcja == "--centroid") {
             if (wartosc) {
-                Blad({"Opcja " + opcja + " nie przyjmuje wartości, a podano " + Zacytuj(*wartosc) +
-                          ".",
-                      "The option " + opcja + " takes no value, but was given " +
-                          Zacytuj(*wartosc) + "."});
+                Blad(Komunikat(uzycie_opcja_bez_wartosci, {opcja, Zacytuj(*wartosc)}));
             } else if (opcja == "--centroid") {
                 a_.srodek_ciezkosci = true;
             } else {
@@ -173,14 +87,12 @@ class TCzytnik {
         if (OpcjaCiecia(opcja, wartosc)) return;
         if (opcja != "--form" && opcja != "--mesh" && opcja != "--mn" && opcja != "--lang") {
             // Not one of ours: the user's text, quoted.
-            const std::string nieznana = Zacytuj(opcja);
-            Blad({"Nieznana opcja " + nieznana + ".", "Unknown option " + nieznana + "."});
+            Blad(Komunikat(uzycie_nieznana_opcja, {Zacytuj(opcja)}));
             return;
         }
         if (!wartosc) {
             if (i_ + 1 >= argumenty_.size()) {
-                Blad({"Opcja " + opcja + " wymaga wartości.",
-                      "The option " + opcja + " needs a value."});
+                Blad(Komunikat(uzycie_brak_wartosci, {opcja}));
                 return;
             }
             wartosc = argumenty_[++i_];
@@ -190,54 +102,41 @@ class TCzytnik {
             if (*wartosc == "txt" || *wartosc == "xml") {
                 a_.forma = *wartosc == "xml" ? TForma::xml : TForma::tekst;
             } else {
-                Blad({"Opcja --form przyjmuje txt albo xml, a nie " + w + ".",
-                      "The option --form takes txt or xml, not " + w + "."});
+                Blad(Komunikat(uzycie_forma, {w}));
             }
         } else if (opcja == "--mesh") {
             Siatka(*wartosc);
         } else if (opcja == "--mn") {
             if (wartosc->empty()) {
-                Blad({"Opcja --mn wymaga nazwy pliku.", "The option --mn needs a file name."});
+                Blad(Komunikat(uzycie_mn_bez_nazwy, {"--mn"}));
             } else {
                 a_.plik_mn = *wartosc;
             }
         } else if (*wartosc == "pl" || *wartosc == "en") {
             a_.jezyk = *wartosc == "pl" ? jezyk_polski : jezyk_angielski;
         } else {
-            Blad({"Opcja --lang przyjmuje pl albo en, a nie " + w + ".",
-                  "The option --lang takes pl or en, not " + w + "."});
+            Blad(Komunikat(uzycie_jezyk, {w}));
         }
     }
 
     void Siatka(const std::string& wartosc) {
         const size_t x = wartosc.find_first_of("xX");
         if (x == std::string::npos) {
-            const std::string w = Zacytuj(wartosc);
-            Blad(
-                {"Opcja --mesh przyjmuje dwie liczby całkowite połączone literą x, np. 50x100, "
-                 "a nie " +
-                     w + ".",
-                 "The option --mesh takes two whole numbers joined by x, such as 50x100, not " + w +
-                     "."});
+            Blad(Komunikat(uzycie_siatka_postac, {Zacytuj(wartosc)}));
             return;
         }
-        const std::string teksty[2] = {wartosc.substr(0, x), wartosc.substr(x + 1)};
+        const std::string czesci[2] = {wartosc.substr(0, x), wartosc.substr(x + 1)};
         int32_t* cele[2] = {&a_.podzX, &a_.podzY};
-        const char* kierunki_pl[2] = {"w poziomie (NX)", "w pionie (NY)"};
-        const char* kierunki_en[2] = {"across (NX)", "down (NY)"};
+        const TPozycja kierunki[2] = {siatka_w_poziomie, siatka_w_pionie};
         for (int k = 0; k < 2; ++k) {
-            const auto liczba = LiczbaWZakresie(teksty[k], najmniejszy_podzial, najwiekszy_podzial);
+            const auto liczba = LiczbaWZakresie(czesci[k], najmniejszy_podzial, najwiekszy_podzial);
             if (liczba) {
                 *cele[k] = *liczba;
                 continue;
             }
-            const std::string t = Zacytuj(teksty[k]);
-            const std::string od = std::to_string(najmniejszy_podzial);
-            const std::string do_ = std::to_string(najwiekszy_podzial);
-            Blad({"Opcja --mesh: liczba komórek " + std::string(kierunki_pl[k]) + " " + t +
-                      " nie jest liczbą całkowitą od " + od + " do " + do_ + ".",
-                  "The option --mesh: the number of cells " + std::string(kierunki_en[k]) + " " +
-                      t + " is not a whole number from " + od + " to " + do_ + "."});
+            Blad(Komunikat(uzycie_siatka_liczba, {Komunikat(kierunki[k]), Zacytuj(czesci[k]),
+                                                  std::to_string(najmniejszy_podzial),
+                                                  std::to_string(najwiekszy_podzial)}));
         }
     }
 
@@ -246,8 +145,7 @@ class TCzytnik {
     std::optional<std::string> Nastepna(const std::string& opcja, bool dwie) {
         if (i_ + 1 >= argumenty_.size()) {
             Blad(dwie ? Komunikat(opcja_dwie_wartosci, {opcja})
-                      : TKomunikat{"Opcja " + opcja + " wymaga wartości.",
-                                   "The option " + opcja + " needs a value."});
+                      : Komunikat(uzycie_brak_wartosci, {opcja}));
             return std::nullopt;
         }
         return argumenty_[++i_];
@@ -304,8 +202,7 @@ class TCzytnik {
             c.sila = Liczba(opcja, *wartosc);
         } else if (opcja == "--loads" || opcja == "--picture") {
             if (wartosc->empty()) {
-                Blad({"Opcja " + opcja + " wymaga nazwy pliku.",
-                      "The option " + opcja + " needs a file name."});
+                Blad(Komunikat(uzycie_mn_bez_nazwy, {opcja}));
             } else if (opcja == "--loads") {
                 c.plik_obciazen = *wartosc;
             } else if (!ZnanyFormatObrazu(*wartosc)) {
@@ -357,7 +254,7 @@ class TCzytnik {
 }  // namespace
 
 std::string TekstUzycia(int jezyk) {
-    return jezyk == jezyk_polski ? uzycie_pl : uzycie_en;
+    return Tekst(tekst_uzycia, jezyk);
 }
 
 TArgumenty CzytajArgumenty(const std::vector<std::string>& argumenty) {

@@ -92,7 +92,7 @@ void CiecieIPunkt(const TArgumentyCiecia& c, TTabRamka& ramki, TZakresSil zakres
 
 void CieciePionowe(const TArgumentyCiecia& c, const TTabRamka& ramki,
                    const TWynikPoziomow& poziomy) {
-    if (poziomy.brak) throw TBlad(KomunikatZ(brak_poziomow_do_ciecia, {*poziomy.brak}));
+    if (poziomy.brak) throw TBlad(Komunikat(brak_poziomow_do_ciecia, {*poziomy.brak}));
     const TCieciePionowe ciecie = LiczCieciePionowe(
         ramki, poziomy.poziomy, std::to_string(c.katy->first), std::to_string(c.katy->second),
         c.szerokosc, c.wysokosc);

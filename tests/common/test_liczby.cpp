@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/cytat.h"
+#include "tests/wspolne/wyjatki.h"
 
 namespace {
 
@@ -53,12 +54,10 @@ std::string JedenPlusKRazyDwaDoMinus64(uint32_t k) {
     return "1," + std::string(64 - ulamek.size(), '0') + ulamek;
 }
 
-// Both texts of the message quote the text as messages show it: control
-// characters as codes, a long text cut short.
-bool KomunikatCytuje(const TBladKonwersji& blad, const std::string& tekst) {
-    const std::string cytat = Zacytuj(tekst, krotki_cytat);
-    return blad.Komunikat().pl.find(cytat) != std::string::npos &&
-           blad.Komunikat().en.find(cytat) != std::string::npos;
+// What both texts of the message quote of the text: the text as messages show
+// it, control characters as codes, a long text cut short.
+std::string CytatWKomunikacie(const std::string& tekst) {
+    return Zacytuj(tekst, krotki_cytat);
 }
 
 // ---------------------------------------------------------------------------
@@ -166,12 +165,8 @@ TEST(TekstNaRzeczywista, RejectsTextsThatAreNotNumbers) {
     };
     for (const char* tekst : przypadki) {
         SCOPED_TRACE(tekst);
-        try {
-            TekstNaRzeczywista(tekst);
-            ADD_FAILURE() << "no exception";
-        } catch (const TBladKonwersji& blad) {
-            EXPECT_TRUE(KomunikatCytuje(blad, tekst)) << blad.what();
-        }
+        const std::string cytat = CytatWKomunikacie(tekst);
+        EXPECT_TRUE(Rzuca<TBladKonwersji>([&] { TekstNaRzeczywista(tekst); }, {cytat}, {cytat}));
         EXPECT_EQ(TekstNaRzeczywista(tekst, -7.25L), -7.25L);
     }
 }
@@ -183,12 +178,8 @@ TEST(TekstNaRzeczywista, RejectsValuesBeyondTheRange) {
     };
     for (const std::string& tekst : przypadki) {
         SCOPED_TRACE(tekst.substr(0, 40));
-        try {
-            TekstNaRzeczywista(tekst);
-            ADD_FAILURE() << "no exception";
-        } catch (const TBladKonwersji& blad) {
-            EXPECT_TRUE(KomunikatCytuje(blad, tekst));
-        }
+        const std::string cytat = CytatWKomunikacie(tekst);
+        EXPECT_TRUE(Rzuca<TBladKonwersji>([&] { TekstNaRzeczywista(tekst); }, {cytat}, {cytat}));
         EXPECT_EQ(TekstNaRzeczywista(tekst, 3.0L), 3.0L);
     }
 }
@@ -224,12 +215,8 @@ TEST(TekstNaCalkowita, RejectsInvalidAndOutOfRangeTexts) {
     };
     for (const char* tekst : przypadki) {
         SCOPED_TRACE(tekst);
-        try {
-            TekstNaCalkowita(tekst);
-            ADD_FAILURE() << "no exception";
-        } catch (const TBladKonwersji& blad) {
-            EXPECT_TRUE(KomunikatCytuje(blad, tekst)) << blad.what();
-        }
+        const std::string cytat = CytatWKomunikacie(tekst);
+        EXPECT_TRUE(Rzuca<TBladKonwersji>([&] { TekstNaCalkowita(tekst); }, {cytat}, {cytat}));
         EXPECT_EQ(TekstNaCalkowita(tekst, -5), -5);
     }
 }

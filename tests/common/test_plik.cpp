@@ -17,6 +17,7 @@
 
 #include "common/plik.h"
 #include "tests/wspolne/pliki_testowe.h"
+#include "tests/wspolne/wyjatki.h"
 
 namespace {
 
@@ -97,17 +98,14 @@ TEST_F(Plik, BledyNazywajaPlik) {
         {"a folder written as a file", katalog, true},
     };
     for (const auto& p : przypadki) {
-        try {
+        const auto dzialanie = [&] {
             if (p.zapis) {
                 ZapiszPlikBezpiecznie(p.nazwa, "x");
             } else {
                 WczytajPlik(p.nazwa);
             }
-            ADD_FAILURE() << p.opis << ": no error";
-        } catch (const TBladPliku& e) {
-            EXPECT_NE(std::string(e.what()).find("'" + p.nazwa + "'"), std::string::npos)
-                << p.opis << ": " << e.what();
-        }
+        };
+        EXPECT_TRUE(Rzuca<TBladPliku>(dzialanie, {"'" + p.nazwa + "'"})) << p.opis;
     }
 }
 
@@ -116,24 +114,14 @@ TEST_F(Plik, BledyNazywajaPlik) {
 TEST_F(Plik, KomunikatyWObuJezykach) {
     const std::string nazwa = Sciezka("brak\x1b[2J/dane.txt");
     const std::string widoczna = "'" + Sciezka("brak\\x1b[2J/dane.txt") + "'";
-    try {
-        ZapiszPlikBezpiecznie(nazwa, "x");
-        ADD_FAILURE() << "no error";
-    } catch (const TBladPliku& e) {
-        EXPECT_EQ(e.Komunikat().pl,
-                  "Nie można zapisać pliku " + widoczna + ": nie ma takiego pliku ani folderu.");
-        EXPECT_EQ(e.Komunikat().en,
-                  "Cannot write file " + widoczna + ": No such file or directory.");
-    }
-    try {
-        WczytajPlik(nazwa);
-        ADD_FAILURE() << "no error";
-    } catch (const TBladPliku& e) {
-        EXPECT_EQ(e.Komunikat().pl,
-                  "Nie można wczytać pliku " + widoczna + ": nie ma takiego pliku ani folderu.");
-        EXPECT_EQ(e.Komunikat().en,
-                  "Cannot read file " + widoczna + ": No such file or directory.");
-    }
+    EXPECT_TRUE(RzucaKomunikat<TBladPliku>(
+        [&] { ZapiszPlikBezpiecznie(nazwa, "x"); },
+        {"Nie można zapisać pliku " + widoczna + ": nie ma takiego pliku ani folderu.",
+         "Cannot write file " + widoczna + ": No such file or directory."}));
+    EXPECT_TRUE(RzucaKomunikat<TBladPliku>(
+        [&] { WczytajPlik(nazwa); },
+        {"Nie można wczytać pliku " + widoczna + ": nie ma takiego pliku ani folderu.",
+         "Cannot read file " + widoczna + ": No such file or directory."}));
 }
 
 // A link is followed and its target saved in the target's folder; the link
@@ -172,12 +160,8 @@ TEST_F(Plik, DowiazanieProwadziDoCelu) {
 TEST_F(Plik, PetlaDowiazan) {
     fs::create_symlink("b", Sciezka("a"));
     fs::create_symlink("a", Sciezka("b"));
-    try {
-        ZapiszPlikBezpiecznie(Sciezka("a"), "x");
-        ADD_FAILURE() << "no error";
-    } catch (const TBladPliku& e) {
-        EXPECT_NE(std::string(e.what()).find("symbolic links"), std::string::npos) << e.what();
-    }
+    EXPECT_TRUE(
+        Rzuca<TBladPliku>([&] { ZapiszPlikBezpiecznie(Sciezka("a"), "x"); }, {"symbolic links"}));
     EXPECT_TRUE(fs::is_symlink(Sciezka("a")));
     EXPECT_TRUE(fs::is_symlink(Sciezka("b")));
 }
@@ -246,12 +230,10 @@ TEST_F(Plik, Urzadzenia) {
         GTEST_SKIP() << "cannot make device nodes here";
     }
     EXPECT_NO_THROW(ZapiszPlikBezpiecznie(null, "x"));
-    try {
-        ZapiszPlikBezpiecznie(full, "x");
-        ADD_FAILURE() << "no error";
-    } catch (const TBladPliku& e) {
-        EXPECT_EQ(e.Komunikat().en, "Cannot write file '" + full + "': No space left on device.");
-    }
+    EXPECT_TRUE(RzucaKomunikat<TBladPliku>(
+        [&] { ZapiszPlikBezpiecznie(full, "x"); },
+        {"Nie można zapisać pliku '" + full + "': brak miejsca na urządzeniu.",
+         "Cannot write file '" + full + "': No space left on device."}));
     for (const auto& [nazwa, numer] : {std::pair{null, ::makedev(1, 3)}, {full, ::makedev(1, 7)}}) {
         struct stat st;
         ASSERT_EQ(::lstat(nazwa.c_str(), &st), 0);

@@ -25,6 +25,7 @@
 #include "engine/obliczenia.h"
 #include "tests/engine/powierzchnia.h"
 #include "tests/wspolne/pliki_testowe.h"
+#include "tests/wspolne/wyjatki.h"
 
 namespace {
 
@@ -285,12 +286,7 @@ TEST_F(ZapisMN, ZastepujePoprzedniPlik) {
 
 TEST_F(ZapisMN, BrakKataloguNazywaPlik) {
     const std::string nazwa = Sciezka("brak/tolvenka.txt");
-    try {
-        ZapiszMN(nazwa, *ramki);
-        ADD_FAILURE() << "no error";
-    } catch (const TBladPliku& e) {
-        EXPECT_NE(std::string(e.what()).find(nazwa), std::string::npos) << e.what();
-    }
+    EXPECT_TRUE(Rzuca<TBladPliku>([&] { ZapiszMN(nazwa, *ramki); }, {nazwa}));
 }
 
 // The write fails part of the way (the file size limit): the previous file

@@ -6,6 +6,7 @@
 #include "engine/model.h"
 #include "engine/przekazanie.h"
 #include "tests/engine/przekroje.h"
+#include "tests/wspolne/wyjatki.h"
 
 namespace {
 
@@ -180,13 +181,8 @@ TEST(Przekazanie, PretNieLiczbaToBladKonwersji) {
     for (const auto& p : przypadki) {
         TPolaPrzekroju pola = CzteryPrety();
         pola.prety[p.wiersz - 1].*p.pole = p.tekst;
-        try {
-            TGlobal::PrzekazDane(pola);
-            ADD_FAILURE() << p.en << ": no error";
-        } catch (const TBladKonwersji& e) {
-            EXPECT_EQ(e.Komunikat().pl, p.pl);
-            EXPECT_EQ(e.Komunikat().en, p.en);
-        }
+        EXPECT_TRUE(
+            RzucaKomunikat<TBladKonwersji>([&] { TGlobal::PrzekazDane(pola); }, {p.pl, p.en}));
         EXPECT_TRUE(StanModelu() == przed) << p.en;
     }
 }

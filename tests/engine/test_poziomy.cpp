@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "engine/obliczenia.h"
+#include "engine/poziomy.h"
 #include "engine/szukanie.h"
 #include "tests/engine/powierzchnia.h"
-#include "engine/poziomy.h"
+#include "tests/wspolne/wyjatki.h"
 
 // The largest single allocation since the last reset: the refusal of a huge
 // range must come before the ring table is allocated, not after a failure.
@@ -339,15 +340,9 @@ TEST(Poziomy, OdmowaZakresu) {
 
         TTabRamka ramki = Powierzchnia(p.N);
         najwieksza_alokacja = 0;
-        try {
-            WyznaczPoziomy(ramki, w);
-            ADD_FAILURE() << p.opis << ": no error";
-        } catch (const TBladZakresuSil& e) {
-            EXPECT_NE(e.Komunikat().en.find(p.w_komunikacie), std::string::npos)
-                << p.opis << ": " << e.Komunikat().en;
-            EXPECT_NE(e.Komunikat().pl.find(p.w_komunikacie), std::string::npos)
-                << p.opis << ": " << e.Komunikat().pl;
-        }
+        EXPECT_TRUE(Rzuca<TBladZakresuSil>([&] { WyznaczPoziomy(ramki, w); }, {p.w_komunikacie},
+                                           {p.w_komunikacie}))
+            << p.opis;
         EXPECT_LT(najwieksza_alokacja.load(), size_t{1} << 20) << p.opis;
         EXPECT_TRUE(TeSameTablice(w, kopia)) << p.opis;
     }

@@ -11,6 +11,7 @@
 
 #include "input/pliki_danych.h"
 #include "tests/input/rekordy.h"
+#include "tests/wspolne/wyjatki.h"
 
 namespace {
 
@@ -126,10 +127,7 @@ TEST(PlikXML, OdrzucaNiepoprawnyIDoctype) {
         SCOPED_TRACE(p.opis);
         TDanePrzekroju d = Stary();
         testing::internal::CaptureStderr();
-        try {
-            WczytajXMLZBajtow(p.bajty, nazwa, d);
-            ADD_FAILURE() << "the load should have failed";
-        } catch (const TBladDanych& e) {
+        const auto sprawdz_komunikat = [&](const TBladDanych& e) {
             const std::string w = std::to_string(p.wiersz);
             const TKomunikat poczatek{"Plik '" + nazwa + "', wiersz " + w + ": " + p.co.pl,
                                       "File '" + nazwa + "', line " + w + ": " + p.co.en};
@@ -150,7 +148,9 @@ TEST(PlikXML, OdrzucaNiepoprawnyIDoctype) {
                 EXPECT_EQ(tekst.find_first_of("\r\n"), std::string::npos) << tekst;
                 EXPECT_LT(tekst.size(), 300u) << tekst;
             }
-        }
+        };
+        EXPECT_TRUE(RzucaTaki<TBladDanych>([&] { WczytajXMLZBajtow(p.bajty, nazwa, d); },
+                                           sprawdz_komunikat));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(d, Stary());
     }
@@ -289,12 +289,11 @@ TEST(PlikXML, NazwaZPrefiksemNieWystarcza) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         TDanePrzekroju d;
-        try {
-            WczytajXMLZBajtow(p.bajty, nazwa, d);
-            ADD_FAILURE() << "the load should have failed";
-        } catch (const TBladDanych& e) {
-            EXPECT_EQ(e.Komunikat().en, "File '" + nazwa + "'" + p.en);
-        }
+        EXPECT_TRUE(RzucaTaki<TBladDanych>([&] { WczytajXMLZBajtow(p.bajty, nazwa, d); },
+                                           [&](const TBladDanych& e) {
+                                               EXPECT_EQ(e.Komunikat().en,
+                                                         "File '" + nazwa + "'" + p.en);
+                                           }));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "input/pliki_danych.h"
 #include "tests/input/rekordy.h"
 #include "tests/wspolne/pliki_testowe.h"
+#include "tests/wspolne/wyjatki.h"
 
 namespace {
 
@@ -142,17 +143,10 @@ TEST_F(PlikiDanych, FormaWedlugFiltraNieNazwy) {
     ZapiszDane(plik, filtr_xml, Teownik());
     EXPECT_EQ(WczytajPlik(plik), Polacz(xml_teownika));
     TDanePrzekroju d = Stary();
-    try {
-        WczytajDane(plik, filtr_tekst, d);
-        FAIL() << "the load should have failed";
-    } catch (const TBladDanych& e) {
-        EXPECT_EQ(
-            e.Komunikat(),
-            (TKomunikat{"Plik '" + plik +
-                            "', wiersz 1: rodzaj przekroju '<?xml' nie jest liczbą "
-                            "całkowitą.",
-                        "File '" + plik + "', line 1: the shape kind '<?xml' is not an integer."}));
-    }
+    EXPECT_TRUE(RzucaKomunikat<TBladDanych>(
+        [&] { WczytajDane(plik, filtr_tekst, d); },
+        {"Plik '" + plik + "', wiersz 1: rodzaj przekroju '<?xml' nie jest liczbą całkowitą.",
+         "File '" + plik + "', line 1: the shape kind '<?xml' is not an integer."}));
     EXPECT_EQ(d, Stary());
 }
 
@@ -192,20 +186,10 @@ TEST_F(PlikiDanych, BrakPlikuLubKatalogu) {
         SCOPED_TRACE(filtr);
         const std::string brak = Sciezka("brak");
         TDanePrzekroju d = Stary();
-        try {
-            WczytajDane(brak, filtr, d);
-            FAIL() << "the load should have failed";
-        } catch (const TBladPliku& e) {
-            EXPECT_NE(std::string(e.what()).find(brak), std::string::npos) << e.what();
-        }
+        EXPECT_TRUE(Rzuca<TBladPliku>([&] { WczytajDane(brak, filtr, d); }, {brak}));
         EXPECT_EQ(d, Stary());
         const std::string w_braku = Sciezka("brak/dane");
-        try {
-            ZapiszDane(w_braku, filtr, Teownik());
-            FAIL() << "the save should have failed";
-        } catch (const TBladPliku& e) {
-            EXPECT_NE(std::string(e.what()).find(w_braku), std::string::npos) << e.what();
-        }
+        EXPECT_TRUE(Rzuca<TBladPliku>([&] { ZapiszDane(w_braku, filtr, Teownik()); }, {w_braku}));
     }
 }
 
@@ -399,14 +383,10 @@ TEST_F(PlikiDanych, NieudanyZapisZostawiaPoprzedniPlik) {
         const std::string poprzedni = WczytajPlik(plik);
         TDanePrzekroju d = Teownik();
         p.zmien(d);
-        try {
-            ZapiszDane(plik, p.filtr, d);
-            FAIL() << "the save should have failed";
-        } catch (const TBladDanych& e) {
-            EXPECT_EQ(e.Komunikat(),
-                      (TKomunikat{"Nie można zapisać pliku '" + plik + "'" + p.blad.pl,
-                                  "Cannot save file '" + plik + "'" + p.blad.en}));
-        }
+        EXPECT_TRUE(
+            RzucaKomunikat<TBladDanych>([&] { ZapiszDane(plik, p.filtr, d); },
+                                        {"Nie można zapisać pliku '" + plik + "'" + p.blad.pl,
+                                         "Cannot save file '" + plik + "'" + p.blad.en}));
         EXPECT_EQ(WczytajPlik(plik), poprzedni);
         EXPECT_EQ(PlikiWKatalogu(), std::vector<std::string>{"dane"});
     }
@@ -633,16 +613,12 @@ TEST_F(PlikiDanych, Odczyt) {
         const std::string plik = Sciezka("dane");
         ZapiszSurowo(plik, p.zawartosc);
         TDanePrzekroju d = Stary();
-        try {
-            WczytajDane(plik, p.filtr, d);
-            EXPECT_FALSE(p.blad) << "the load should have failed";
-        } catch (const TBladDanych& e) {
-            if (!p.blad) {
-                ADD_FAILURE() << e.what();
-            } else {
-                EXPECT_EQ(e.Komunikat(), (TKomunikat{"Plik '" + plik + "'" + p.blad->pl,
-                                                     "File '" + plik + "'" + p.blad->en}));
-            }
+        if (p.blad) {
+            EXPECT_TRUE(RzucaKomunikat<TBladDanych>(
+                [&] { WczytajDane(plik, p.filtr, d); },
+                {"Plik '" + plik + "'" + p.blad->pl, "File '" + plik + "'" + p.blad->en}));
+        } else {
+            EXPECT_NO_THROW(WczytajDane(plik, p.filtr, d));
         }
         TDanePrzekroju oczekiwane = Stary();
         p.zmiany(oczekiwane);
@@ -653,13 +629,10 @@ TEST_F(PlikiDanych, Odczyt) {
 // A file name is shown with its control characters escaped too.
 TEST(NazwaPlikuWKomunikacie, ZnakiSterujaceWidoczne) {
     TDanePrzekroju d;
-    try {
-        WczytajTekstZBajtow("x\r\n", "dane\n\t\\1.txt", d);
-        FAIL() << "the load should have failed";
-    } catch (const TBladDanych& e) {
-        EXPECT_EQ(e.Komunikat().en,
-                  "File 'dane\\n\\t\\\\1.txt', line 1: the shape kind 'x' is not an integer.");
-    }
+    EXPECT_TRUE(RzucaKomunikat<TBladDanych>(
+        [&] { WczytajTekstZBajtow("x\r\n", "dane\n\t\\1.txt", d); },
+        {"Plik 'dane\\n\\t\\\\1.txt', wiersz 1: rodzaj przekroju 'x' nie jest liczbą całkowitą.",
+         "File 'dane\\n\\t\\\\1.txt', line 1: the shape kind 'x' is not an integer."}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/wspolne/wyjatki.h"
 #include "tools/argumenty.h"
 
 namespace {
@@ -114,16 +115,15 @@ TEST(Argumenty, BledneUzycie) {
         {{"--\x1b[2J"}, "'--\\x1b[2J'", jezyk_polski},
     };
     for (const auto& p : przypadki) {
-        const std::string opis = ::testing::PrintToString(p.argumenty);
-        try {
-            CzytajArgumenty(p.argumenty);
-            ADD_FAILURE() << opis << ": no error";
-        } catch (const TBladUzycia& e) {
-            EXPECT_NE(e.Komunikat().en.find(p.w_komunikacie), std::string::npos)
-                << opis << ": " << e.Komunikat().en;
-            EXPECT_NE(e.Komunikat().pl, e.Komunikat().en) << opis;
-            EXPECT_EQ(e.jezyk, p.jezyk) << opis;
-        }
+        SCOPED_TRACE(::testing::PrintToString(p.argumenty));
+        EXPECT_TRUE(RzucaTaki<TBladUzycia>(
+            [&] { CzytajArgumenty(p.argumenty); },
+            [&](const TBladUzycia& e) {
+                EXPECT_NE(e.Komunikat().en.find(p.w_komunikacie), std::string::npos)
+                    << e.Komunikat().en;
+                EXPECT_NE(e.Komunikat().pl, e.Komunikat().en);
+                EXPECT_EQ(e.jezyk, p.jezyk);
+            }));
     }
 }
 

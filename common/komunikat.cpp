@@ -1,0 +1,11 @@
+#include "common/komunikat.h"
+
+#include <new>
+
+#include "lang/teksty.h"
+
+std::string TekstBledu(const std::exception& e, int jezyk) {
+    if (const auto* b = dynamic_cast<const TBlad*>(&e)) return b->Tekst(jezyk);
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return Tekst(brak_pamieci, jezyk);
+    return e.what();
+}
