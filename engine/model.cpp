@@ -1,5 +1,7 @@
 #include "engine/model.h"
 
+#include "lang/teksty.h"
+
 void TGlobal::BudujKsi() {
     ksi.assign(liczba_stanow, 0.0f);
     ksi[0] = 0.0001f;
@@ -51,9 +53,7 @@ void TGlobal::BudujSiatke(int32_t rodzaj) {
 
 void TGlobal::SprawdzCzyWolny() {
     if (obliczenia_w_toku.load() > 0) {
-        throw TModelWUzyciu({"Przekroju nie można zmienić ani zwolnić w trakcie obliczeń.",
-                             "The section cannot be changed or released while a computation "
-                             "runs."});
+        throw TModelWUzyciu(Komunikat(model_w_uzyciu));
     }
 }
 

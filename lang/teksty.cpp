@@ -326,6 +326,19 @@ const char* const teksty[2 * liczba_pozycji] = {
     "Opcja %1 wymaga opcji %2.", "The option %1 needs the option %2.",
     "Opcja --picture rysuje jeden przekrój: podaj --cut-n albo --cut-dirs, a nie obie.",
     "The option --picture draws one cut: give --cut-n or --cut-dirs, not both.",
+    "Przekroju nie można zmienić ani zwolnić w trakcie obliczeń.",
+    "The section cannot be changed or released while a computation runs.",
+    // %1: what went wrong in a worker
+    "Obliczenia się nie powiodły: %1", "The computation failed: %1",
+    "Obliczenia nie zostały ukończone.", "The computation did not finish.",
+    // %1: the system's reason
+    "Nie można zapisać na standardowe wyjście: %1.", "Cannot write to the standard output: %1.",
+    // The summary of zelvora-batch. %1: the number of levels
+    "liczba poziomów: %1", "levels: %1",
+    // %1: why there are none
+    "liczba poziomów: niedostępna. %1", "levels: not available. %1",
+    // %1: seconds
+    "czas obliczeń: %1 s", "computation time: %1 s",
 };
 // clang-format on
 

@@ -178,6 +178,13 @@ enum TPozycja : int32_t {
     opcja_zly_rozmiar,
     opcja_wymaga_opcji,
     opcja_obraz_jednego_ciecia,
+    model_w_uzyciu,
+    obliczenia_nieudane,
+    obliczenia_nieukonczone,
+    wyjscie_niezapisane,
+    podsumowanie_poziomy,
+    podsumowanie_brak_poziomow,
+    podsumowanie_czas,
 
     liczba_pozycji
 };

@@ -19,6 +19,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/plik.h"
+#include "lang/teksty.h"
 #include "cuts/zapis_mn.h"
 #include "engine/obliczenia.h"
 #include "engine/przekazanie.h"
@@ -54,8 +55,7 @@ TDanePrzekroju CzytajPrzekroj(const TArgumenty& a) {
 // known here.
 TKomunikat WPliku(const TArgumenty& a, const TKomunikat& k) {
     if (!a.plik) return k;
-    const std::string plik = Zacytuj(*a.plik);
-    return {"Plik " + plik + ": " + k.pl, "File " + plik + ": " + k.en};
+    return Zdanie(Komunikat(miejsce_plik, {Zacytuj(*a.plik)}), k);
 }
 
 void Przekaz(const TPolaPrzekroju& pola, const TArgumenty& a) {
@@ -84,25 +84,22 @@ void Oblicz(TTabRamka& ramki) {
     if (terminal) std::fprintf(stderr, "\r%*s\r", 12, "");
     obliczenia.Czekaj();
     if (auto blad = obliczenia.Blad()) {
-        throw TBlad({"Obliczenia się nie powiodły: " + *blad, "The computation failed: " + *blad});
+        throw TBlad(Komunikat(obliczenia_nieudane, {*blad}));
     }
     if (!obliczenia.Kompletne()) {
-        throw TBlad({"Obliczenia nie zostały ukończone.", "The computation did not finish."});
+        throw TBlad(Komunikat(obliczenia_nieukonczone));
     }
 }
 
 void Podsumuj(const TZakresSil& zakres, const TWynikPoziomow& w, double sekundy, int jezyk) {
-    const bool pl = jezyk == jezyk_polski;
     std::printf("Nmin = %s kN\n", FormatujStale(zakres.Nmin, 0, 2).c_str());
     std::printf("Nmax = %s kN\n", FormatujStale(zakres.Nmax, 0, 2).c_str());
-    if (w.brak) {
-        std::printf("%s %s\n", pl ? "liczba poziomów: niedostępna." : "levels: not available.",
-                    w.brak->Tekst(jezyk).c_str());
-    } else {
-        std::printf("%s %d\n", pl ? "liczba poziomów:" : "levels:", w.poziomy.liczba_krokow + 1);
-    }
-    std::printf("%s %s s\n",
-                pl ? "czas obliczeń:" : "computation time:", FormatujStale(sekundy, 0, 2).c_str());
+    const TKomunikat poziomy =
+        w.brak ? Komunikat(podsumowanie_brak_poziomow, {*w.brak})
+               : Komunikat(podsumowanie_poziomy, {std::to_string(w.poziomy.liczba_krokow + 1)});
+    std::printf("%s\n", poziomy.Tekst(jezyk).c_str());
+    std::printf("%s\n",
+                Komunikat(podsumowanie_czas, {FormatujStale(sekundy, 0, 2)}).Tekst(jezyk).c_str());
 }
 
 int Uruchom(const TArgumenty& a) {
@@ -154,9 +151,7 @@ int ZamknijWyjscie(int kod, int jezyk) {
     if (!blad && blad_zamkniecia) nr = errno;
     if (!blad && !blad_zamkniecia) return kod;
     const TKomunikat opis = nr != 0 ? OpisBleduSystemu(nr) : OpisBleduSystemu(EIO);
-    Zglos(TKomunikat{"Nie można zapisać na standardowe wyjście: " + opis.pl + ".",
-                     "Cannot write to the standard output: " + opis.en + "."}
-              .Tekst(jezyk));
+    Zglos(Komunikat(wyjscie_niezapisane, {opis}).Tekst(jezyk));
     return kod == kod_gotowe ? kod_bledu : kod;
 }
 
