@@ -1,12 +1,15 @@
 // Speed of the surface computation: the plain meridian loop against the fast
-// one on one thread and against the full parallel computation, and the
-// resampling of the surface, all measured in one run.
+// one on one thread and against the full parallel computation, the fast loop
+// on a T-section of ordinary (fck 50, n = 2) and of high-strength concrete
+// (fck 90, a real exponent), and the resampling of the surface, all measured
+// in one run.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,29 @@ void PrzekazPrzekroj(int podzX, int podzY) {
     if (!TGlobal::PrzekazDane(p, &powod)) throw std::runtime_error(powod.en);
 }
 
+// The data window's T-section (0,4 × 0,6, web 0,2, flange 0,1) at 50 × 100
+// cells, two bars at the bottom and two in the flange.
+void PrzekazTeownik(int fck) {
+    TPolaPrzekroju p = PolaPoczatkowe();
+    p.rodzaj = teownik;
+    p.fck = std::to_string(fck);
+    p.liczba_pretow = std::to_string(4);
+    p.prety[0] = {"-0,05", "-0,27", "3,14"};
+    p.prety[1] = {"0,05", "-0,27", "3,14"};
+    p.prety[2] = {"-0,17", "0,27", "1,13"};
+    p.prety[3] = {"0,17", "0,27", "1,13"};
+    TPowod powod;
+    if (!TGlobal::PrzekazDane(p, &powod)) throw std::runtime_error(powod.en);
+}
+
+double AktywneKomorki() {
+    double liczba = 0;
+    for (const auto& wiersz : TGlobal::siatka) {
+        for (const TKomorka& k : wiersz) liczba += k.aktywna;
+    }
+    return liczba;
+}
+
 std::vector<int32_t> Probka(int liczba) {
     std::vector<int32_t> katy;
     for (int i = 0; i < liczba; ++i) katy.push_back(i * liczba_ramek / liczba);
@@ -39,9 +65,8 @@ std::vector<int32_t> Probka(int liczba) {
 }
 
 template <class TRodzajRamki>
-void JedenWatek(benchmark::State& state) {
-    PrzekazPrzekroj(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const std::vector<int32_t> katy = Probka(static_cast<int>(state.range(2)));
+void Meridiany(benchmark::State& state, int liczba) {
+    const std::vector<int32_t> katy = Probka(liczba);
     for (auto _ : state) {
         for (int32_t kat : katy) {
             TRodzajRamki r(kat);
@@ -52,6 +77,13 @@ void JedenWatek(benchmark::State& state) {
     }
     // Only a sample of meridians is computed; the ratios scale it to 360.
     state.counters["meridians"] = static_cast<double>(katy.size());
+    state.counters["cells"] = AktywneKomorki();
+}
+
+template <class TRodzajRamki>
+void JedenWatek(benchmark::State& state) {
+    PrzekazPrzekroj(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    Meridiany<TRodzajRamki>(state, static_cast<int>(state.range(2)));
 }
 
 void Referencja(benchmark::State& state) {
@@ -59,6 +91,21 @@ void Referencja(benchmark::State& state) {
 }
 void Szybka(benchmark::State& state) {
     JedenWatek<TRamkaSzybka>(state);
+}
+
+// Arguments: fck, meridians in the sample.
+template <class TRodzajRamki>
+void Teownik(benchmark::State& state) {
+    PrzekazTeownik(static_cast<int>(state.range(0)));
+    Meridiany<TRodzajRamki>(state, static_cast<int>(state.range(1)));
+    state.counters["fck"] = static_cast<double>(state.range(0));
+}
+
+void TeownikReferencja(benchmark::State& state) {
+    Teownik<TRamka>(state);
+}
+void TeownikSzybka(benchmark::State& state) {
+    Teownik<TRamkaSzybka>(state);
 }
 
 void Rownolegle(benchmark::State& state) {
@@ -97,6 +144,16 @@ BENCHMARK(Szybka)
     ->Args({500, 500, 12})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(TeownikReferencja)
+    ->Args({50, 12})
+    ->Args({90, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(TeownikSzybka)
+    ->Args({50, 360})
+    ->Args({90, 360})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(Rownolegle)->Args({50, 100})->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(Rownolegle)
     ->Args({500, 500})
@@ -105,30 +162,37 @@ BENCHMARK(Rownolegle)
     ->UseRealTime();
 BENCHMARK(Poziomy)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
-// Collects the whole-surface time of every run, keyed by benchmark and mesh,
-// for the ratios printed at the end.
+// Collects the whole-surface time of every run, keyed by benchmark and mesh
+// (or fck for the T-section), for the ratios printed at the end.
 class TRaport : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            const auto probka = r.counters.find("meridians");
-            const double skala =
-                probka == r.counters.end() ? 1.0 : liczba_ramek / probka->second.value;
+            auto licznik = [&](const char* nazwa) {
+                const auto it = r.counters.find(nazwa);
+                return it == r.counters.end() ? 0.0 : it->second.value;
+            };
+            const double probka = licznik("meridians");
+            const double skala = probka > 0 ? liczba_ramek / probka : 1.0;
             const double sekundy = r.real_accumulated_time / static_cast<double>(r.iterations);
             const std::string& args = r.run_name.args;
-            const std::string siatka = args.substr(0, args.find('/', args.find('/') + 1));
-            czasy[r.run_name.function_name + " " + siatka] = sekundy * skala;
+            const std::string klucz = licznik("fck") > 0
+                                          ? std::to_string(static_cast<int>(licznik("fck")))
+                                          : args.substr(0, args.find('/', args.find('/') + 1));
+            czasy[r.run_name.function_name + " " + klucz] = sekundy * skala;
+            komorki[r.run_name.function_name + " " + klucz] = licznik("cells");
         }
     }
-    std::map<std::string, double> czasy;
+    std::map<std::string, double> czasy, komorki;
 };
 
-void WypiszStosunki(const std::map<std::string, double>& czasy) {
-    auto czas = [&](const std::string& nazwa) {
-        const auto it = czasy.find(nazwa);
-        return it == czasy.end() ? 0.0 : it->second;
+void WypiszStosunki(const TRaport& raport) {
+    auto wartosc = [](const std::map<std::string, double>& m, const std::string& nazwa) {
+        const auto it = m.find(nazwa);
+        return it == m.end() ? 0.0 : it->second;
     };
+    auto czas = [&](const std::string& nazwa) { return wartosc(raport.czasy, nazwa); };
     std::printf("\nWhole surface (360 meridians), seconds and ratios:\n");
     for (const std::string siatka : {"50/100", "500/500"}) {
         const double ref = czas("Referencja " + siatka), szybka = czas("Szybka " + siatka),
@@ -138,6 +202,24 @@ void WypiszStosunki(const std::map<std::string, double>& czasy) {
             "  mesh %-7s reference %8.3f s, fast one thread %7.3f s, parallel %7.3f s: "
             "reference/fast %5.1f, reference/parallel %5.1f\n",
             siatka.c_str(), ref, szybka, rown, ref / szybka, ref / rown);
+    }
+    // Nanoseconds per cell and state of the whole surface, fck 90 against fck 50.
+    double na_komorke[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const std::string fck = i == 0 ? "50" : "90";
+        const double ref = czas("TeownikReferencja " + fck), szybka = czas("TeownikSzybka " + fck);
+        const double komorki = wartosc(raport.komorki, "TeownikSzybka " + fck);
+        if (szybka <= 0 || komorki <= 0) continue;
+        na_komorke[i] = szybka / (liczba_ramek * liczba_stanow * komorki) * 1e9;
+        std::printf(
+            "  T-section 50/100, fck %s: fast one thread %7.3f s (%.3f ns per cell and state)",
+            fck.c_str(), szybka, na_komorke[i]);
+        if (ref > 0) std::printf(", reference %8.3f s: reference/fast %5.1f", ref, ref / szybka);
+        std::printf("\n");
+    }
+    if (na_komorke[0] > 0 && na_komorke[1] > 0) {
+        std::printf("  T-section, fast, fck 90 per cell / fck 50 per cell %5.2f\n",
+                    na_komorke[1] / na_komorke[0]);
     }
     const double poziomy = czas("Poziomy "), rown = czas("Rownolegle 50/100");
     if (poziomy > 0 && rown > 0) {
@@ -154,6 +236,6 @@ int main(int argc, char** argv) {
     TRaport raport;
     benchmark::RunSpecifiedBenchmarks(&raport);
     benchmark::Shutdown();
-    WypiszStosunki(raport.czasy);
+    WypiszStosunki(raport);
     return 0;
 }

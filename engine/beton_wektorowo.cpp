@@ -1,81 +1,492 @@
 #include "engine/beton_wektorowo.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <iterator>
+#include <limits>
+#include <type_traits>
 
-#ifdef __FMA__
-#include <immintrin.h>
-#endif
+#include "engine/beton_wektorowo_prawa.h"
+#include "engine/beton_wektorowo_simd.h"
+
+using namespace wektor;
+
+void TKomorkiAktywne::ZamknijWiersz(int32_t koniec) {
+    if (wiersze.empty()) wiersze.push_back(0);
+    const int32_t poczatek = wiersze.back();
+    bool rosnie = true, maleje = true;
+    for (int32_t i = poczatek + 1; i < koniec; ++i) {
+        rosnie = rosnie && v[i - 1] <= v[i];
+        maleje = maleje && v[i - 1] >= v[i];
+    }
+    kierunek.push_back(rosnie ? 1 : maleje ? -1 : 0);
+    wiersze.push_back(koniec);
+}
+
+TStaleWektorowe StaleWektorowe(const TStaleBetonu& s, float fcd) {
+    TStaleWektorowe w;
+    w.beton = s;
+    w.fcd = fcd;
+    w.eps_c2 = s.eps_c2;
+    w.fc = 1000.0 * fcd;
+    return w;
+}
+
+TPrawoPotega::TPrawoPotega(const TStaleWektorowe& s, const TKomorkiAktywne* aktywne,
+                           const TStanyBetonu* stany)
+    : beton(s.beton), fcd(s.fcd) {
+    const long double n_l = s.beton.n;
+    n = Rowne<v8d>(static_cast<double>(n_l));
+    C2 = Rowne<v8d>(static_cast<double>(n_l * (n_l - 1) / 2));
+    C3 = Rowne<v8d>(static_cast<double>(n_l * (n_l - 1) * (n_l - 2) / 6));
+    C4 = Rowne<v8d>(static_cast<double>(n_l * (n_l - 1) * (n_l - 2) * (n_l - 3) / 24));
+    C5 = Rowne<v8d>(static_cast<double>(n_l * (n_l - 1) * (n_l - 2) * (n_l - 3) * (n_l - 4) / 120));
+    odwr_c2 = Rowne<v8d>(static_cast<double>(1.0L / s.eps_c2));
+    c2 = Rowne<v8d>(static_cast<double>(s.eps_c2));
+    fc = Rowne<v8d>(s.fc);
+    maly = Rowne<v8f>(static_cast<float>(std::ldexp(static_cast<double>(s.eps_c2), -16)));
+    for (int j = 0; j < 16; ++j) {
+        const long double C = j == 15 ? 2.0L : 1.0L + (2 * j + 1) / 32.0L;
+        Ustaw(centrum, j, static_cast<double>(C));
+        Ustaw(odwr_centrum, j, static_cast<double>(1.0L / C));
+        Ustaw(log_centrum, j, j == 15 ? ln2 : static_cast<double>(std::log(C)));
+        const long double S = std::exp2(j / 16.0L);
+        const double S_hi = static_cast<double>(S);
+        Ustaw(potega_hi, j, S_hi);
+        Ustaw(potega_lo, j, static_cast<double>(S - S_hi));
+    }
+    if (!aktywne || !stany || !std::isfinite(stany->os)) return;
+    // P = fc·εc2⁻ⁿ·aⁿ for every cell of the meridian.
+    rozdzielne = true;
+    const size_t liczba = aktywne->v.size();
+    komorki_potegi.a.resize(liczba);
+    komorki_potegi.odwr_a.resize(liczba);
+    komorki_potegi.P.resize(liczba);
+    const double n_d = s.beton.n;
+    const double K = static_cast<double>(s.fc / std::pow(static_cast<long double>(s.eps_c2), n_l));
+    for (size_t i = 0; i < liczba; ++i) {
+        const double a = static_cast<double>(stany->os) - static_cast<double>(aktywne->v[i]);
+        komorki_potegi.a[i] = a;
+        komorki_potegi.odwr_a[i] = a > 0 ? 1 / a : 0;
+        komorki_potegi.P[i] = a > 0 ? K * std::pow(a, n_d) : 0;
+    }
+}
+
+TPrawoPotega::TDanePrzebiegu TPrawoPotega::DanePrzebiegu(const TStanyBetonu& st,
+                                                         int32_t pierwszy) const {
+    TDanePrzebiegu d;
+    d.komorki = &komorki_potegi;
+    const int32_t ostatni = std::min(pierwszy + wektory * szerokosc, st.liczba);
+    for (int32_t i = pierwszy; i < ostatni; ++i) {
+        TStanyPotegi& sp = d.stany[(i - pierwszy) / szerokosc];
+        const int l = (i - pierwszy) % szerokosc;
+        sp.Q[l] = std::pow(st.c[i], static_cast<double>(beton.n));
+        sp.odwr_c[l] = 1 / st.c[i];
+    }
+    return d;
+}
 
 namespace {
 
-constexpr int szerokosc = 8;  // states per vector
-constexpr int wektory = stany_w_grupie / szerokosc;
+// Units of the last bit of a double strain within which the float it rounds
+// to is in doubt.
+constexpr uint64_t margines_odksztalcenia = 8;
 
-typedef double v8d __attribute__((vector_size(64)));
-typedef float v8f __attribute__((vector_size(32)));
-
-// a·b + c with one rounding, lane by lane.
-inline v8f Fma(v8f a, float b, v8f c) {
-#ifdef __FMA__
-    return reinterpret_cast<v8f>(_mm256_fmadd_ps(reinterpret_cast<__m256>(a), _mm256_set1_ps(b),
-                                                 reinterpret_cast<__m256>(c)));
-#else
-    for (int l = 0; l < szerokosc; ++l) c[l] = std::fma(a[l], b, c[l]);
-    return c;
-#endif
+// The strain the loop forms at v: the same double operations, one lane.
+double OdksztalcenieD(double e, double c, float v) {
+    return (static_cast<double>(v) - e) * c;
 }
 
-// 1 − tⁿ for a real exponent; only lanes inside the parabola matter.
-v8d JedenMinusPotega(v8d t, double n) {
-    v8d wynik;
-    for (int l = 0; l < szerokosc; ++l) {
-        wynik[l] = t[l] <= 0 ? 1.0 : t[l] >= 1 ? 0.0 : 1.0 - std::pow(t[l], n);
-    }
-    return wynik;
+// Floats in their order as integers, −0 and +0 together.
+int32_t Klucz(float a) {
+    const int32_t b = std::bit_cast<int32_t>(a);
+    return b < 0 ? -(b & 0x7fffffff) : b;
 }
 
-// Concrete stress of each lane's strain, rounded to a float.
-inline v8f Naprezenie(v8d eps, const TStaleWektorowe& s) {
-    const v8d zero = {};
-    const v8d r = eps * s.odwr_c2;
-    // For n = 2, 1 − (1 − r)² as r·(2 − r): no cancellation near the neutral axis.
-    v8d sigma = (s.kwadrat ? r * (2.0 - r) : JedenMinusPotega(1.0 - r, s.n)) * s.fc;
-    sigma = eps < zero ? zero : sigma;
-    sigma = eps > s.eps_c2 ? zero + s.fc : sigma;
-    return __builtin_convertvector(sigma, v8f);
+float ZKlucza(int32_t k) {
+    return std::bit_cast<float>(
+        k < 0 ? static_cast<int32_t>(0x80000000u | static_cast<uint32_t>(-k)) : k);
 }
 
-void CalkujGrupe(const TKomorkiAktywne& k, const TStanyBetonu& st, const TStaleWektorowe& s,
-                 int32_t pierwszy, TSumyBetonu& sumy) {
-    v8d e[wektory], c[wektory];
-    v8f N[wektory] = {}, Mx[wektory] = {}, My[wektory] = {};
-    for (int g = 0; g < wektory; ++g) {
-        for (int l = 0; l < szerokosc; ++l) {
-            e[g][l] = st.e[pierwszy + g * szerokosc + l];
-            c[g][l] = st.c[pierwszy + g * szerokosc + l];
+// The least float v at which the strain of a state, rounded to a float as the
+// loop rounds it, exceeds `granica`, found near `szacunek`: +inf when no
+// finite v does, −inf when every one does. The strain never falls as v rises
+// (c > 0), so a search over the floats in their order finds the boundary.
+float PierwszeV(double e, double c, float granica, double szacunek) {
+    constexpr int32_t najmniejszy = -0x7f7fffff, najwiekszy = 0x7f7fffff;
+    auto powyzej = [&](int32_t k) {
+        return static_cast<float>(OdksztalcenieD(e, c, ZKlucza(k))) > granica;
+    };
+    const float s = static_cast<float>(std::clamp(szacunek, -3.0e38, 3.0e38));
+    int32_t nie = Klucz(s), tak = nie;  // powyzej(nie) is false, powyzej(tak) true
+    int64_t krok = 1;
+    if (powyzej(tak)) {
+        while (true) {
+            nie = static_cast<int32_t>(std::max<int64_t>(najmniejszy, int64_t{tak} - krok));
+            krok *= 2;
+            if (!powyzej(nie)) break;
+            if (nie == najmniejszy) return -std::numeric_limits<float>::infinity();
+            tak = nie;
+        }
+    } else {
+        while (true) {
+            tak = static_cast<int32_t>(std::min<int64_t>(najwiekszy, int64_t{nie} + krok));
+            krok *= 2;
+            if (powyzej(tak)) break;
+            if (tak == najwiekszy) return std::numeric_limits<float>::infinity();
+            nie = tak;
         }
     }
-    const size_t n = k.v.size();
-    for (size_t i = 0; i < n; ++i) {
-        const double v = k.v[i];
-        const float x = k.x[i], y = k.y[i];
+    while (tak - nie > 1) {
+        const int32_t srodek = static_cast<int32_t>((int64_t{nie} + tak) / 2);
+        (powyzej(srodek) ? tak : nie) = srodek;
+    }
+    return ZKlucza(tak);
+}
+
+// The runs of one pass, as bounds in v: v < od_sciskania gives σ = 0 in every
+// state of the pass, v ≥ od_plateau gives σ = fc in every one; in
+// [czyste[f], czyste[f + 1]) every state lies where the law's pure form f
+// serves (the runs of a law's pure forms follow one another).
+constexpr int najwiecej_form = 2;
+
+struct TGranice {
+    float od_sciskania = -std::numeric_limits<float>::infinity();
+    float od_plateau = std::numeric_limits<float>::infinity();
+    float czyste[najwiecej_form + 1] = {};
+};
+
+// Without a rising strain the runs do not exist: every cell is evaluated.
+bool Rosnace(const TStanyBetonu& st, int32_t i) {
+    const double e = st.e[i], c = st.c[i];
+    return c > 0 && std::isfinite(c) && std::isfinite(e);
+}
+
+template <class TPrawo>
+TGranice GranicePrzebiegu(const TStanyBetonu& st, const TStaleWektorowe& s, int32_t pierwszy,
+                          int32_t ostatni, bool czyste) {
+    constexpr float nieskonczonosc = std::numeric_limits<float>::infinity();
+    constexpr int formy = std::size(TPrawo::formy);
+    TGranice g;
+    std::fill(std::begin(g.czyste), std::end(g.czyste), nieskonczonosc);
+    float sciskanie = nieskonczonosc, plateau = -nieskonczonosc;
+    float od = -nieskonczonosc, do_[formy];
+    std::fill(do_, do_ + formy, nieskonczonosc);
+    const float r_min = static_cast<float>(s.eps_c2 * TPrawo::r_czystej);
+    long double przesuniecie = 0;
+    for (int32_t i = pierwszy; i < ostatni; ++i) {
+        if (!Rosnace(st, i)) return g;
+        const double e = st.e[i], c = st.c[i];
+        sciskanie = std::min(sciskanie, PierwszeV(e, c, 0.0f, e));
+        plateau = std::max(plateau, PierwszeV(e, c, s.eps_c2, e + s.eps_c2 / c));
+        if (!czyste) continue;
+        od = std::max(od, PierwszeV(e, c, r_min, e + r_min / c));
+        for (int f = 0; f < formy; ++f) {
+            const float t_min = static_cast<float>(s.eps_c2 * (1 - TPrawo::formy[f].t_min));
+            do_[f] = std::min(do_[f], PierwszeV(e, c, t_min, e + t_min / c));
+        }
+        // The state's own pivot, where its t vanishes, against the meridian's.
+        przesuniecie =
+            std::max(przesuniecie, std::fabs(e + s.eps_c2 / static_cast<long double>(c) - st.os));
+    }
+    g.od_sciskania = sciskanie;
+    g.od_plateau = plateau;
+    if (!czyste) return g;
+    for (int f = 0; f < formy; ++f) {
+        const TForma forma = TPrawo::formy[f];
+        if (forma.w_max > 0) {
+            // |w| ≤ przesuniecie/a + 2⁻²⁴/t_min ≤ w_max needs a = os − v beyond:
+            const long double do_osi =
+                st.os - przesuniecie / (forma.w_max - 0x1p-24L / forma.t_min);
+            float do_osi_f = static_cast<float>(do_osi);
+            if (!(do_osi_f <= do_osi)) do_osi_f = std::nextafter(do_osi_f, -nieskonczonosc);
+            do_[f] = std::min(do_[f], do_osi_f);
+        }
+        if (!(do_[f] >= od)) do_[f] = od;  // an empty run (also for NaN)
+    }
+    g.czyste[0] = od;
+    for (int f = 0; f < formy; ++f) g.czyste[f + 1] = std::max(g.czyste[f], do_[f]);
+    return g;
+}
+
+template <int wektory>
+struct TAkumulatory {
+    v8f N[wektory] = {}, Mx[wektory] = {}, My[wektory] = {};
+
+    ZELVORA_ZAWSZE void Dodaj(int g, v8f sigma, float x, float y) {
+        N[g] = N[g] + sigma;
+        Mx[g] = Fma(sigma, Rowne<v8f>(x), Mx[g]);
+        My[g] = Fma(sigma, Rowne<v8f>(y), My[g]);
+    }
+};
+
+// What one pass over the cells reads besides the cells.
+template <class TPrawo>
+struct TPrzebieg {
+    static constexpr int wektory = TPrawo::wektory;
+    TPrzebieg(const TKomorkiAktywne& k_, const TStanyBetonu& st_, const TStaleWektorowe& s_,
+              const TPrawo& prawo_, int32_t pierwszy_)
+        : k(k_), st(st_), s(s_), prawo(prawo_), pierwszy(pierwszy_) {}
+    const TKomorkiAktywne& k;
+    const TStanyBetonu& st;
+    const TStaleWektorowe& s;
+    const TPrawo& prawo;
+    int32_t pierwszy;
+    v8d e[wektory] = {}, c[wektory] = {};
+    v8f eps_c2 = {}, fc = {};
+    typename TPrawo::TDanePrzebiegu dane;
+};
+
+// The strains of B cells from i, stored as floats before the law reads them.
+// The double product is within 3 units of its last bit of the exact strain,
+// the plain long double form far nearer, so their floats agree unless the
+// strain lies near the middle between two floats; exact ties do occur with
+// round section data. The lanes within 8 units of a middle are marked.
+template <int B, class TPrawo>
+ZELVORA_ZAWSZE TMaska Odksztalcenia(const TPrzebieg<TPrawo>& p, int32_t i,
+                                    v8f (&eps)[B * TPrawo::wektory]) {
+    constexpr int wektory = TPrawo::wektory;
+    TMaska watpliwe = 0;
+#pragma GCC unroll 16
+    for (int b = 0; b < B; ++b) {
+        const v8d v = Rowne<v8d>(static_cast<double>(p.k.v[i + b]));
+#pragma GCC unroll 4
         for (int g = 0; g < wektory; ++g) {
-            // The strain is stored as a float before the stress law reads it.
-            const v8f eps = __builtin_convertvector((v - e[g]) * c[g], v8f);
-            const v8f sigma = Naprezenie(__builtin_convertvector(eps, v8d), s);
-            N[g] = N[g] + sigma;
-            Mx[g] = Fma(sigma, x, Mx[g]);
-            My[g] = Fma(sigma, y, My[g]);
+            const v8d e = (v - p.e[g]) * p.c[g];
+            watpliwe = Lub(watpliwe, BliskoSrodka(e, margines_odksztalcenia));
+            eps[b * wektory + g] = NaFloat(e);
+        }
+    }
+    return watpliwe;
+}
+
+template <int B, class TPrawo>
+ZELVORA_ZAWSZE void Dodaj(const TPrzebieg<TPrawo>& p, int32_t i,
+                          const v8f (&sigma)[B * TPrawo::wektory],
+                          TAkumulatory<TPrawo::wektory>& a) {
+    constexpr int wektory = TPrawo::wektory;
+#pragma GCC unroll 16
+    for (int b = 0; b < B; ++b) {
+#pragma GCC unroll 4
+        for (int g = 0; g < wektory; ++g)
+            a.Dodaj(g, sigma[b * wektory + g], p.k.x[i + b], p.k.y[i + b]);
+    }
+}
+
+template <int N>
+struct TWektory {
+    v8f w[N];
+};
+
+// A batch with some lane in doubt: the lanes the law marks by the plain law,
+// then the lanes whose strain is in doubt by the plain strain and law.
+// Seldom taken; by value, so that the batch stays in registers otherwise.
+template <int forma, int B, class TPrawo, int N = B* TPrawo::wektory>
+__attribute__((noinline)) TWektory<N> Popraw(const TPrzebieg<TPrawo>& p, int32_t i, TWektory<N> eps,
+                                             TWektory<N> sigma) {
+    constexpr int wektory = TPrawo::wektory;
+    if constexpr (forma < 0) {
+        p.prawo.Popraw(eps.w, sigma.w);
+    } else {
+        p.prawo.template PoprawCzysto<forma, B, wektory>(eps.w, p.dane, i, sigma.w);
+    }
+    for (int b = 0; b < B; ++b) {
+        const float v = p.k.v[i + b];
+        for (int g = 0; g < wektory; ++g) {
+            for (int l = 0; l < szerokosc; ++l) {
+                const int32_t stan = p.pierwszy + g * szerokosc + l;
+                if (stan >= p.st.liczba) continue;
+                const double e = OdksztalcenieD(p.e[g][l], p.c[g][l], v);
+                if (!BliskoSrodka(e, margines_odksztalcenia)) continue;
+                const float eps_zwykle = Odksztalcenie(p.st.plaszczyzny[stan], p.s.beton, v);
+                sigma.w[b * wektory + g][l] = NaprezenieBetonu(eps_zwykle, p.s.beton, p.s.fcd);
+            }
+        }
+    }
+    return sigma;
+}
+
+// B cells from i by the general form (forma −1), the strains clamped to
+// [0, εc2], or by pure form `forma`.
+template <int forma, int B, class TPrawo>
+ZELVORA_ZAWSZE void Komorki(const TPrzebieg<TPrawo>& p, int32_t i,
+                            TAkumulatory<TPrawo::wektory>& a) {
+    constexpr int W = TPrawo::wektory;
+    TWektory<B * W> eps, sigma;
+    TMaska watpliwe = Odksztalcenia<B>(p, i, eps.w);
+    if constexpr (forma < 0) {
+        const v8f zero = {};
+#pragma GCC unroll 16
+        for (v8f& x : eps.w) {
+            x = x > zero ? x : zero;
+            x = x < p.eps_c2 ? x : p.eps_c2;
+        }
+        watpliwe = Lub(watpliwe, p.prawo(eps.w, sigma.w));
+    } else {
+        watpliwe = Lub(watpliwe, p.prawo.template Czysto<forma, B, W>(eps.w, p.dane, i, sigma.w));
+    }
+    if (__builtin_expect(watpliwe != 0, 0)) sigma = Popraw<forma, B>(p, i, eps, sigma);
+    Dodaj<B>(p, i, sigma.w, a);
+}
+
+template <int forma, class TPrawo>
+void CalkujKomorki(const TPrzebieg<TPrawo>& p, int32_t od, int32_t do_,
+                   TAkumulatory<TPrawo::wektory>& sumy) {
+    if (od >= do_) return;
+    // A copy the compiler can hold in registers: the cell arrays might alias it.
+    TAkumulatory<TPrawo::wektory> a = sumy;
+    constexpr int B = TPrawo::komorki;
+    int32_t i = od;
+    for (; i + B <= do_; i += B) Komorki<forma, B>(p, i, a);
+    for (; i < do_; ++i) Komorki<forma, 1>(p, i, a);
+    sumy = a;
+}
+
+// Cells every state of the pass has on the plateau.
+template <class TPrawo>
+void CalkujPlateau(const TPrzebieg<TPrawo>& p, int32_t od, int32_t do_,
+                   TAkumulatory<TPrawo::wektory>& sumy) {
+    if (od >= do_) return;
+    TAkumulatory<TPrawo::wektory> a = sumy;
+    for (int32_t i = od; i < do_; ++i) {
+        const float x = p.k.x[i], y = p.k.y[i];
+#pragma GCC unroll 4
+        for (int g = 0; g < TPrawo::wektory; ++g) a.Dodaj(g, p.fc, x, y);
+    }
+    sumy = a;
+}
+
+template <int f, class TPrawo>
+void CalkujCzyste(const TPrzebieg<TPrawo>& p, const int32_t (&granice)[najwiecej_form + 1],
+                  bool rosnie, TAkumulatory<TPrawo::wektory>& a) {
+    if constexpr (f < static_cast<int>(std::size(TPrawo::formy))) {
+        if (rosnie) {
+            CalkujKomorki<f>(p, granice[f], granice[f + 1], a);
+            CalkujCzyste<f + 1>(p, granice, rosnie, a);
+        } else {
+            CalkujCzyste<f + 1>(p, granice, rosnie, a);
+            CalkujKomorki<f>(p, granice[f + 1], granice[f], a);
+        }
+    }
+}
+
+// In a row [poczatek, koniec) along which v rises (or falls), the first
+// cell with v ≥ prog (v < prog).
+int32_t Granica(const float* v, int32_t poczatek, int32_t koniec, bool rosnie, float prog) {
+    const auto przed = [&](float w) { return rosnie ? w < prog : w >= prog; };
+    if (!przed(v[poczatek])) return poczatek;
+    if (przed(v[koniec - 1])) return koniec;
+    return static_cast<int32_t>(std::partition_point(v + poczatek + 1, v + koniec - 1, przed) - v);
+}
+
+// One pass over the cells for TPrawo::wektory vectors of states from `pierwszy`.
+template <class TPrawo>
+void CalkujPrzebieg(const TKomorkiAktywne& k, const TStanyBetonu& st, const TStaleWektorowe& s,
+                    const TPrawo& prawo, bool czyste, int32_t pierwszy, TSumyBetonu& sumy) {
+    constexpr int wektory = TPrawo::wektory;
+    constexpr int formy = std::size(TPrawo::formy);
+    TPrzebieg<TPrawo> p(k, st, s, prawo, pierwszy);
+    for (int g = 0; g < wektory; ++g) {
+        for (int l = 0; l < szerokosc; ++l) {
+            p.e[g][l] = st.e[pierwszy + g * szerokosc + l];
+            p.c[g][l] = st.c[pierwszy + g * szerokosc + l];
+        }
+    }
+    p.eps_c2 = Rowne<v8f>(s.eps_c2);
+    p.fc = Rowne<v8f>(static_cast<float>(s.fc));
+    const int32_t ostatni = std::min(pierwszy + wektory * szerokosc, st.liczba);
+    const TGranice gr = GranicePrzebiegu<TPrawo>(st, s, pierwszy, ostatni, czyste);
+    if (czyste) p.dane = prawo.DanePrzebiegu(st, pierwszy);
+    TAkumulatory<wektory> a;
+    const float* const v = k.v.data();
+    for (size_t r = 0; r + 1 < k.wiersze.size(); ++r) {
+        const int32_t poczatek = k.wiersze[r], koniec = k.wiersze[r + 1];
+        if (poczatek == koniec) continue;
+        if (k.kierunek[r] == 0) {
+            CalkujKomorki<-1>(p, poczatek, koniec, a);
+            continue;
+        }
+        // The runs in the order of rising v: none compressed, some (general
+        // form), all inside the parabola (pure forms), some again, all on the
+        // plateau. Along a falling row they come in the opposite order.
+        const bool rosnie = k.kierunek[r] > 0;
+        auto granica = [&](float prog) { return Granica(v, poczatek, koniec, rosnie, prog); };
+        const int32_t sciskane = granica(gr.od_sciskania), plateau = granica(gr.od_plateau);
+        int32_t czyste_g[najwiecej_form + 1];
+        int32_t poprzednia = sciskane;
+        for (int f = 0; f <= formy; ++f) {
+            const int32_t g = granica(gr.czyste[f]);
+            poprzednia = czyste_g[f] =
+                rosnie ? std::clamp(g, poprzednia, plateau) : std::clamp(g, plateau, poprzednia);
+        }
+        if (rosnie) {
+            CalkujKomorki<-1>(p, sciskane, czyste_g[0], a);
+            CalkujCzyste<0>(p, czyste_g, rosnie, a);
+            CalkujKomorki<-1>(p, czyste_g[formy], plateau, a);
+            CalkujPlateau(p, plateau, koniec, a);
+        } else {
+            CalkujPlateau(p, poczatek, plateau, a);
+            CalkujKomorki<-1>(p, plateau, czyste_g[formy], a);
+            CalkujCzyste<0>(p, czyste_g, rosnie, a);
+            CalkujKomorki<-1>(p, czyste_g[0], sciskane, a);
         }
     }
     for (int g = 0; g < wektory; ++g) {
         for (int l = 0; l < szerokosc; ++l) {
             const int32_t stan = pierwszy + g * szerokosc + l;
             if (stan >= st.liczba) return;
-            sumy.N[stan] = N[g][l];
-            sumy.Mx[stan] = Mx[g][l];
-            sumy.My[stan] = My[g][l];
+            sumy.N[stan] = a.N[g][l];
+            sumy.Mx[stan] = a.Mx[g][l];
+            sumy.My[stan] = a.My[g][l];
         }
+    }
+}
+
+// The vector power law holds its error bound for n ≥ 1; any other exponent
+// goes through the plain law lane by lane.
+struct TPrawoZwykle {
+    static constexpr int wektory = 1;
+    static constexpr int komorki = 1;
+    static constexpr double r_czystej = 1;
+    static constexpr TForma formy[] = {{0, 0}};
+    struct TDanePrzebiegu {};
+
+    TPrawoZwykle(const TStaleWektorowe& s, const TKomorkiAktywne*, const TStanyBetonu*)
+        : beton(s.beton), fcd(s.fcd) {}
+    TDanePrzebiegu DanePrzebiegu(const TStanyBetonu&, int32_t) const { return {}; }
+
+    template <int N>
+    TMaska operator()(const v8f (&eps)[N], v8f (&sigma)[N]) const {
+        for (int b = 0; b < N; ++b) {
+            for (int l = 0; l < szerokosc; ++l)
+                sigma[b][l] = NaprezenieBetonu(eps[b][l], beton, fcd);
+        }
+        return 0;
+    }
+    template <int N>
+    void Popraw(const v8f (&)[N], v8f (&)[N]) const {}
+    template <int forma, int B, int W>
+    TMaska Czysto(const v8f (&eps)[B * W], const TDanePrzebiegu&, int32_t,
+                  v8f (&sigma)[B * W]) const {
+        return (*this)(eps, sigma);
+    }
+    template <int forma, int B, int W>
+    void PoprawCzysto(const v8f (&)[B * W], const TDanePrzebiegu&, int32_t, v8f (&)[B * W]) const {}
+
+    TStaleBetonu beton;
+    float fcd;
+};
+
+template <class TFunkcja>
+void ZPrawem(const TStaleWektorowe& s, const TKomorkiAktywne* k, const TStanyBetonu* st,
+             TFunkcja&& f) {
+    if (s.beton.kwadrat) {
+        f(TPrawoKwadrat(s, k, st));
+    } else if (s.beton.n >= 1) {
+        f(TPrawoPotega(s, k, st));
+    } else {
+        f(TPrawoZwykle(s, k, st));
     }
 }
 
@@ -86,7 +497,32 @@ void CalkujBetonWektorowo(const TKomorkiAktywne& komorki, const TStanyBetonu& st
     sumy.N.assign(stany.liczba, 0.0f);
     sumy.Mx.assign(stany.liczba, 0.0f);
     sumy.My.assign(stany.liczba, 0.0f);
-    for (int32_t pierwszy = 0; pierwszy < stany.liczba; pierwszy += stany_w_grupie) {
-        CalkujGrupe(komorki, stany, stale, pierwszy, sumy);
-    }
+    ZPrawem(stale, &komorki, &stany, [&](const auto& prawo) {
+        using TPrawo = std::remove_cvref_t<decltype(prawo)>;
+        constexpr int32_t krok = TPrawo::wektory * szerokosc;
+        static_assert(stany_w_grupie % krok == 0);
+        bool czyste = !std::is_same_v<TPrawo, TPrawoZwykle>;
+        if constexpr (std::is_same_v<TPrawo, TPrawoPotega>) czyste = prawo.rozdzielne;
+        for (int32_t pierwszy = 0; pierwszy < stany.liczba; pierwszy += krok) {
+            CalkujPrzebieg(komorki, stany, stale, prawo, czyste, pierwszy, sumy);
+        }
+    });
+}
+
+void NaprezeniaWektorowo(const std::vector<float>& eps, const TStaleWektorowe& stale,
+                         std::vector<float>& sigma) {
+    sigma.resize(eps.size());
+    ZPrawem(stale, nullptr, nullptr, [&](const auto& prawo) {
+        const v8f zero = {}, c2 = Rowne<v8f>(stale.eps_c2);
+        for (size_t i = 0; i < eps.size(); i += szerokosc) {
+            v8f e = {};
+            const size_t ile = std::min<size_t>(szerokosc, eps.size() - i);
+            for (size_t l = 0; l < ile; ++l) e[l] = eps[i + l];
+            e = e > zero ? e : zero;
+            const v8f we[1] = {e < c2 ? e : c2};
+            v8f s[1];
+            if (prawo(we, s)) prawo.Popraw(we, s);
+            for (size_t l = 0; l < ile; ++l) sigma[i + l] = s[0][l];
+        }
+    });
 }

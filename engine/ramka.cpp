@@ -13,19 +13,19 @@ void WymiaryKomorki(float& dx, float& dy) {
     dy = static_cast<float>(static_cast<long double>(TGlobal::h) / TGlobal::podzY);
 }
 
-TUV Obroc(long double sin_a, long double cos_a, float x, float y) {
-    return {static_cast<float>(cos_a * x + sin_a * y), static_cast<float>(sin_a * -x + cos_a * y)};
-}
-
 }  // namespace
+
+TObrot::TObrot(int32_t kat) {
+    const long double a = KatMeridianu(kat);
+    sin_a = std::sin(a);
+    cos_a = std::cos(a);
+}
 
 TRamka::TRamka(int32_t kat_) : kat(kat_), h(TGlobal::h), b_max(TGlobal::b_max()) {
     LiczGlebokosc();
 }
 
 void TRamka::Przygotuj() {
-    siatka_uv.assign(TGlobal::podzY, std::vector<TUV>(TGlobal::podzX));
-    prety_uv.assign(TGlobal::liczba_pretow, TUV{});
     ObrocSiatke();
     ObrocPrety();
 }
@@ -37,6 +37,10 @@ void TRamka::Oblicz() {
     PrzesunMy();
     SzukajNmin();
     SzukajNmax();
+    // Nothing reads them any more; held by all 360 meridians they would be
+    // most of the memory of a fine mesh.
+    std::vector<std::vector<TUV>>().swap(siatka_uv);
+    std::vector<TUV>().swap(prety_uv);
 }
 
 // The extent of the bounding rectangle across the neutral axis.
@@ -57,21 +61,21 @@ void TRamka::LiczGlebokosc() {
 }
 
 void TRamka::ObrocSiatke() {
-    const long double a = KatMeridianu(kat);
-    const long double s = std::sin(a), c = std::cos(a);
+    const TObrot obrot(kat);
+    siatka_uv.assign(TGlobal::podzY, std::vector<TUV>(TGlobal::podzX));
     for (size_t i = 0; i < siatka_uv.size(); ++i) {
         for (size_t j = 0; j < siatka_uv[i].size(); ++j) {
             const TKomorka& k = TGlobal::siatka[i][j];
-            siatka_uv[i][j] = Obroc(s, c, k.x, k.y);
+            siatka_uv[i][j] = obrot(k.x, k.y);
         }
     }
 }
 
 void TRamka::ObrocPrety() {
-    const long double a = KatMeridianu(kat);
-    const long double s = std::sin(a), c = std::cos(a);
+    const TObrot obrot(kat);
+    prety_uv.assign(TGlobal::liczba_pretow, TUV{});
     for (size_t j = 0; j < prety_uv.size(); ++j) {
-        prety_uv[j] = Obroc(s, c, TGlobal::prety[j].X, TGlobal::prety[j].Y);
+        prety_uv[j] = obrot(TGlobal::prety[j].X, TGlobal::prety[j].Y);
     }
 }
 

@@ -11,6 +11,17 @@ struct TUV {
     float v = 0;
 };
 
+// The turning of the section frame into a meridian's frame: u along the
+// neutral axis, v across it.
+struct TObrot {
+    explicit TObrot(int32_t kat);
+    TUV operator()(float x, float y) const { return {U(x, y), V(x, y)}; }
+    float U(float x, float y) const { return static_cast<float>(cos_a * x + sin_a * y); }
+    float V(float x, float y) const { return static_cast<float>(sin_a * -x + cos_a * y); }
+
+    long double sin_a, cos_a;
+};
+
 // Compression positive; N [kN], Mx and My [kNm].
 struct TPunkt {
     float Mx = 0;
@@ -20,7 +31,8 @@ struct TPunkt {
 
 // The plain form of the computation. Every operation rounds exactly where the
 // values are stored and accumulates the cells one by one in row-major order;
-// faster forms override CalkujBeton and DodajStal and must match it.
+// faster forms override CalkujBeton and DodajStal (and ObrocSiatke, when they
+// turn the cells themselves) and must match it.
 class TRamka {
   public:
     explicit TRamka(int32_t kat_);
@@ -30,7 +42,8 @@ class TRamka {
 
     // Turns the cells and bars into the meridian's frame.
     void Przygotuj();
-    // Computes the 501 points and the force range.
+    // Computes the 501 points and the force range, then lets the turned
+    // coordinates go: a computed meridian keeps only what is read from it.
     void Oblicz();
 
     int32_t kat = 0;
@@ -42,6 +55,7 @@ class TRamka {
     float N_max = 0;
     float Mx_N = 0;
     float My_N = 0;
+    // Held from Przygotuj to the end of Oblicz.
     std::vector<TUV> prety_uv;
     std::vector<std::vector<TUV>> siatka_uv;
     std::vector<TPunkt> punkty;

@@ -9,6 +9,9 @@ class TRamkaSzybka : public TRamka {
     using TRamka::TRamka;
 
   protected:
+    // Nothing: CalkujBeton turns the active cells itself, into a working set
+    // that lives only while it runs, so siatka_uv stays empty.
+    void ObrocSiatke() override;
     void CalkujBeton() override;
     void DodajStal() override;
 };
