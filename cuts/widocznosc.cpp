@@ -35,7 +35,7 @@ struct TKat {
 };
 
 TKat OpisKata(int32_t kat) {
-    return {kat / 90, kat % 90 == 0, static_cast<float>(std::tan(Radiany(kat)))};
+    return {kat / 90, kat % 90 == 0, static_cast<float>(std::tan(static_cast<long double>(Radiany(kat))))};
 }
 
 bool PoKacie(const TKierunek& p, const TKat& k) {
@@ -74,7 +74,8 @@ std::vector<uint8_t> WyznaczWidocznosc(const TTabRamka& ramki, int32_t kat1, int
 TWektor3 Normalna(const std::vector<TPunktMN>& krzywa, int32_t kat) {
     const size_t s = krzywa.size() / 3;
     const float theta = Radiany(kat);
-    const long double c = std::cos(theta), sn = std::sin(theta);
+    const long double c = std::cos(static_cast<long double>(theta));
+    const long double sn = std::sin(static_cast<long double>(theta));
     const auto wPrzestrzeni = [&](const TPunktMN& p) {
         return TWektor3{static_cast<float>(c * p.M), static_cast<float>(sn * p.M), p.N};
     };
