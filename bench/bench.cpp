@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -17,7 +18,11 @@
 #include "engine/przekazanie.h"
 #include "engine/ramka.h"
 #include "engine/ramka_szybka.h"
+#include "cuts/ciecia.h"
+#include "cuts/sprawdzenie.h"
 #include "engine/poziomy.h"
+#include "view3d/rysunek3d.h"
+#include "view3d/widok.h"
 
 namespace {
 
@@ -133,6 +138,72 @@ void Poziomy(benchmark::State& state) {
     state.counters["levels"] = poziomy.liczba_krokow + 1;
 }
 
+// The default surface, computed and resampled once for the cut benchmarks.
+struct TPowierzchnia {
+    TTabRamka ramki;
+    TPoziomy poziomy;
+};
+
+TPowierzchnia& Powierzchnia() {
+    static TPowierzchnia p = [] {
+        PrzekazPrzekroj(50, 100);
+        TPowierzchnia w;
+        TObliczenia o(w.ramki, {});
+        o.Start();
+        o.Czekaj();
+        WyznaczPoziomy(w.ramki, w.poziomy);
+        return w;
+    }();
+    return p;
+}
+
+void CieciePionowe(benchmark::State& state) {
+    TPowierzchnia& p = Powierzchnia();
+    for (auto _ : state) {
+        const TCieciePionowe c = LiczCieciePionowe(p.ramki, p.poziomy, "5", "185", 600, 600);
+        benchmark::DoNotOptimize(c.krzywa1.data());
+    }
+}
+
+// 10 000 load cases spread over the force range, moments around the curve.
+void PrzypadkiObciazenia(benchmark::State& state) {
+    TPowierzchnia& p = Powierzchnia();
+    std::vector<TPrzypadekObciazenia> przypadki;
+    for (int i = 0; i < 10000; ++i) {
+        const double N = p.poziomy.Nmin + (p.poziomy.Nmax - p.poziomy.Nmin) * (i + 0.5) / 10000;
+        przypadki.push_back({N, 100.0 * std::cos(i * 0.7), 300.0 * std::sin(i * 0.7), i + 1});
+    }
+    for (auto _ : state) {
+        const auto w = SprawdzPrzypadki(p.ramki, Zakres(p.poziomy), przypadki);
+        benchmark::DoNotOptimize(w.data());
+    }
+    state.counters["cases"] = static_cast<double>(przypadki.size());
+}
+
+// The drawing of the whole surface as a repaint does it, onto a canvas that
+// only counts, so the figure is the drawing's own work.
+class TKanwaLiczaca : public Canvas {
+  public:
+    int Szerokosc() const override { return 800; }
+    int Wysokosc() const override { return 600; }
+    void UstawPioro(TKolor, int) override {}
+    void UstawPedzel(TKolor) override {}
+    void UstawCzcionke(bool) override {}
+    void WypelnijProstokat(int, int, int, int) override {}
+    void PrzesunDo(int x, int y) override { suma += x + y; }
+    void LiniaDo(int x, int y) override { suma += x - y; }
+    void Tekst(int, int, const std::string&) override {}
+    void Elipsa(int, int, int, int) override {}
+    long long suma = 0;
+};
+
+void RysowaniePowierzchni(benchmark::State& state) {
+    TPowierzchnia& p = Powierzchnia();
+    TKanwaLiczaca k;
+    for (auto _ : state) RysujPowierzchnie(k, p.ramki, TWidok{});
+    benchmark::DoNotOptimize(k.suma);
+}
+
 // Arguments: cells across, cells down, meridians in the sample.
 BENCHMARK(Referencja)
     ->Args({50, 100, 24})
@@ -161,6 +232,9 @@ BENCHMARK(Rownolegle)
     ->Iterations(1)
     ->UseRealTime();
 BENCHMARK(Poziomy)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(CieciePionowe)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(PrzypadkiObciazenia)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(RysowaniePowierzchni)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // Collects the whole-surface time of every run, keyed by benchmark and mesh
 // (or fck for the T-section), for the ratios printed at the end.
@@ -221,10 +295,15 @@ void WypiszStosunki(const TRaport& raport) {
         std::printf("  T-section, fast, fck 90 per cell / fck 50 per cell %5.2f\n",
                     na_komorke[1] / na_komorke[0]);
     }
-    const double poziomy = czas("Poziomy "), rown = czas("Rownolegle 50/100");
-    if (poziomy > 0 && rown > 0) {
-        std::printf("  resampling %.4f s = %.3f of the parallel computation (mesh 50/100)\n",
-                    poziomy, poziomy / rown);
+    const double rown = czas("Rownolegle 50/100");
+    for (auto [nazwa, opis] : {std::pair{"Poziomy ", "resampling"},
+                               std::pair{"CieciePionowe ", "vertical cut 5/185"},
+                               std::pair{"PrzypadkiObciazenia ", "10 000 load cases"},
+                               std::pair{"RysowaniePowierzchni ", "drawing the surface"}}) {
+        const double t = czas(nazwa);
+        if (t <= 0 || rown <= 0) continue;
+        std::printf("  %-20s %8.4f s = %.3f of the parallel computation (mesh 50/100)\n", opis, t,
+                    t / rown);
     }
 }
 
