@@ -56,7 +56,9 @@ TPrawoPotega::TPrawoPotega(const TStaleWektorowe& s, const TKomorkiAktywne* akty
         Ustaw(potega_hi, j, S_hi);
         Ustaw(potega_lo, j, static_cast<double>(S - S_hi));
     }
-    if (!aktywne || !stany || !std::isfinite(stany->os)) return;
+    // The bounds of the separable forms hold for 1 ≤ n ≤ 2 (the binomial
+    // coefficients of (1 + w)ⁿ beyond w² stay below 0.07).
+    if (!aktywne || !stany || !std::isfinite(stany->os) || !(n_l >= 1 && n_l <= 2)) return;
     // P = fc·εc2⁻ⁿ·aⁿ for every cell of the meridian.
     rozdzielne = true;
     const size_t liczba = aktywne->v.size();

@@ -151,10 +151,11 @@ struct TStanyPotegi {
 // w = ((εc2 − ε)/c − a)/a, within 2⁻⁵² of its value (εc2 − ε is exact, and
 // so is the difference with a). Where |w| is small (at most 2⁻²⁴·r/t from the
 // rounding of ε, the rest from a pivot the rounding of e and D moved),
-// (1 + w)ⁿ is a short series: to w² while |w| ≤ 2⁻¹⁹ (the narrow form, for
-// t ≥ 1/16), to w⁵ while |w| ≤ 2⁻⁸ (the wide form, for t ≥ 2⁻¹⁵). aⁿ and cⁿ
-// come from pow, within 2⁻⁵² each, so P·Q·(1 + w)ⁿ is within 2⁻⁵⁰ and, for
-// r ≥ 1/32 (P·Q ≤ 22·σ), σ = fc − P·Q·(1 + w)ⁿ within 2⁻⁴⁵·⁵.
+// (1 + w)ⁿ is a short series: to w² while |w| ≤ 2⁻¹⁶ (the narrow form, for
+// t ≥ 2⁻⁷), to w⁵ while |w| ≤ 2⁻⁸ (the wide form, for t ≥ 2⁻¹⁵); for
+// 1 ≤ n ≤ 2 the rest is below 2⁻⁵²·⁴ and 2⁻⁵⁴ of it. aⁿ and cⁿ come from pow,
+// within 2⁻⁵² each, so P·Q·(1 + w)ⁿ is within 2⁻⁵⁰ and, for r ≥ 1/32
+// (P·Q ≤ 22·σ), σ = fc − P·Q·(1 + w)ⁿ within 2⁻⁴⁵.
 //
 // The plain long double form is within 2⁻⁴⁷ of the true value for r ≥ 2⁻¹⁶.
 // A result farther than 2⁻⁴⁴ from the middle between two floats therefore
@@ -166,7 +167,7 @@ struct TPrawoPotega {
     static constexpr int wektory = 2;
     static constexpr int komorki = 4;
     static constexpr double r_czystej = 1.0 / 32;
-    static constexpr TForma formy[] = {{1.0 / 16, 0x1p-19}, {0x1p-15, 0x1p-8}};
+    static constexpr TForma formy[] = {{0x1p-7, 0x1p-16}, {0x1p-15, 0x1p-8}};
     static constexpr uint64_t margines = 512;
 
     struct TDanePrzebiegu {

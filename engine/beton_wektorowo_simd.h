@@ -14,6 +14,11 @@
 #include <immintrin.h>
 #endif
 
+// Built without AVX-512 the vectors still work, lane by lane; they are passed
+// only between inline functions of the loop, so the calling convention GCC
+// warns about never matters.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace wektor {
 
 constexpr int szerokosc = 8;
