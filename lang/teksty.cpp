@@ -339,6 +339,16 @@ const char* const teksty[2 * liczba_pozycji] = {
     "liczba poziomów: niedostępna. %1", "levels: not available. %1",
     // %1: seconds
     "czas obliczeń: %1 s", "computation time: %1 s",
+
+    // The results window.
+    // The caption of the program's message boxes until the first language switch.
+    "Zelvora N-M", "Zelvora N-M",
+    // The start of every error message, in Polish whatever the language; the
+    // error's own text follows on the next line.
+    "Podczas działania programu wystąpił błąd: \r\n",
+    "Podczas działania programu wystąpił błąd: \r\n",
+    // An error that carries no text of its own.
+    "nieznany błąd", "unknown error",
 };
 // clang-format on
 

@@ -186,6 +186,11 @@ enum TPozycja : int32_t {
     podsumowanie_brak_poziomow,
     podsumowanie_czas,
 
+    // The results window.
+    tytul_programu,
+    blad_programu,
+    blad_nieznany,
+
     liczba_pozycji
 };
 
