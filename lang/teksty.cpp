@@ -349,6 +349,15 @@ const char* const teksty[2 * liczba_pozycji] = {
     "Podczas działania programu wystąpił błąd: \r\n",
     // An error that carries no text of its own.
     "nieznany błąd", "unknown error",
+    // The hints of the two flags, each in its own language.
+    "wersja polska", "wersja polska",
+    "english version", "english version",
+    // The labels of the design point and of the cut directions.
+    "MEdx  [kNm]", "MEdx  [kNm]",
+    "MEdy  [kNm]", "MEdy  [kNm]",
+    "N  [kN]", "N  [kN]",
+    "Alfa 1  [°]", "Alfa 1  [°]",
+    "Alfa 2  [°]", "Alfa 2  [°]",
 };
 // clang-format on
 

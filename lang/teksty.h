@@ -190,6 +190,13 @@ enum TPozycja : int32_t {
     tytul_programu,
     blad_programu,
     blad_nieznany,
+    podpowiedz_polski,
+    podpowiedz_angielski,
+    etykieta_MEdx,
+    etykieta_MEdy,
+    etykieta_sily,
+    etykieta_kata1,
+    etykieta_kata2,
 
     liczba_pozycji
 };
