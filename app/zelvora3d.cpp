@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTimer>
 
 #include "app/komunikaty.h"
 #include "app/kontrolki.h"
@@ -22,6 +23,7 @@
 #include "common/liczby.h"
 #include "engine/model.h"
 #include "engine/obliczenia.h"
+#include "engine/przekazanie.h"
 #include "lang/teksty.h"
 
 namespace {
@@ -94,7 +96,10 @@ Tfrm_Zelvora3D::Tfrm_Zelvora3D(QWidget* rodzic) : QWidget(rodzic) {
     }
 }
 
-Tfrm_Zelvora3D::~Tfrm_Zelvora3D() = default;
+Tfrm_Zelvora3D::~Tfrm_Zelvora3D() {
+    // The workers post to this window: they must be gone before it is.
+    PrzerwijObliczenia();
+}
 
 void Tfrm_Zelvora3D::UtworzKontrolki() {
     UtworzPrzyciski();
@@ -235,6 +240,8 @@ void Tfrm_Zelvora3D::UtworzWykres() {
     img_Przekroj_ = Nazwij(new TObraz(pnl_Wykres_), "img_Przekroj_");
     img_Przekroj_->setGeometry(307, 1, 200, 558);
     img_Przekroj_->setCursor(Qt::CrossCursor);
+    tim_Stoper_ = Nazwij(new QTimer(this), "tim_Stoper_");
+    tim_Stoper_->setInterval(1000);
     for (TObraz* obraz : {img_Wykres_, img_Przekroj_}) {
         obraz->przed_malowaniem = [this] {
             if (rysunki_nieaktualne_) FormPaint();
@@ -280,6 +287,8 @@ void Tfrm_Zelvora3D::FormCreate() {
 
 void Tfrm_Zelvora3D::PolaczZdarzenia() {
     connect(btn_Dane_, &QPushButton::clicked, this, [this] { btn_Dane_Click(); });
+    connect(btn_Oblicz_, &QPushButton::clicked, this, [this] { btn_Oblicz_Click(); });
+    connect(tim_Stoper_, &QTimer::timeout, this, [this] { tim_Stoper_Timer(); });
     img_LogoWTQ_->na_klikniecie = [this] { img_LogoWTQ_Click(); };
 
     connect(tb_zi_, &QSlider::valueChanged, this, [this] { tb_zi_Change(); });
@@ -320,7 +329,11 @@ void Tfrm_Zelvora3D::img_LogoWTQ_Click() {
     PokazInformacje();
 }
 
-void Tfrm_Zelvora3D::btn_Dane_Click() {}
+void Tfrm_Zelvora3D::btn_Dane_Click() {
+    // Until the data window exists, Data hands over that window's initial
+    // section (the plain-concrete rectangle) as its OK would.
+    if (TGlobal::PrzekazDane(PolaPoczatkowe())) DanePrzyjete();
+}
 
 void Tfrm_Zelvora3D::closeEvent(QCloseEvent* e) {
     FormClose();
@@ -328,7 +341,12 @@ void Tfrm_Zelvora3D::closeEvent(QCloseEvent* e) {
 }
 
 void Tfrm_Zelvora3D::FormClose() {
+    // A computation still running is abandoned: its workers stop after the
+    // meridian at hand and are waited for before their meridians go.
+    PrzerwijObliczenia();
+    pokaz_powierzchnie = pokaz_ciecie_poziome = pokaz_ciecie_pionowe = false;
     ramki.clear();
+    poziomy = TPoziomy{};
     TGlobal::Zwolnij();
 }
 

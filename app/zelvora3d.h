@@ -8,9 +8,11 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 #include "app/polecenia.h"
 #include "app/widok_okna.h"
+#include "engine/poziomy.h"
 #include "engine/ramka.h"
 #include "view3d/widok.h"
 
@@ -21,6 +23,8 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QTimer;
+class TObliczenia;
 class TEdycjaZEtykieta;
 class TGoraDol;
 class TObraz;
@@ -36,6 +40,12 @@ class Tfrm_Zelvora3D : public QWidget {
 
     // The paint handler: draws both pictures from the current state.
     void FormPaint();
+
+    // What the data window's OK does once the section model has taken its
+    // data: Calculate enabled, the old results put away.
+    void DanePrzyjete();
+    // A computation has been started and its end not yet taken in.
+    bool ObliczeniaTrwaja() const { return obliczenia_ != nullptr; }
 
     int Jezyk() const { return jezyk; }
     const TWidok& Widok() const { return widok; }
@@ -74,6 +84,13 @@ class Tfrm_Zelvora3D : public QWidget {
 
     void btn_Dane_Click();
     void img_LogoWTQ_Click();
+    void btn_Oblicz_Click();
+    // One meridian of computation `numer` done; steps of an abandoned
+    // computation are ignored.
+    void KrokPaska(int32_t numer);
+    void tim_Stoper_Timer();
+    // Stops the running computation, if any, and waits for its workers.
+    void PrzerwijObliczenia();
 
     void tb_zi_Change();
     void tb_zj_Change();
@@ -126,12 +143,17 @@ class Tfrm_Zelvora3D : public QWidget {
     TObraz* img_Wykres_ = nullptr;
     TRozdzielacz* spt_Podziel_ = nullptr;
     TObraz* img_Przekroj_ = nullptr;
+    QTimer* tim_Stoper_ = nullptr;
 
     // State of the window.
     bool pierwsza_aktywacja = true;
     int jezyk = 0;
     int32_t liczba_procesorow = 1;
     TTabRamka ramki;
+    // Declared after the meridians it writes: it ends before they go.
+    std::unique_ptr<TObliczenia> obliczenia_;
+    int32_t numer_obliczen_ = 0;
+    TPoziomy poziomy;
     bool pokaz_powierzchnie = false;
     bool pokaz_ciecie_poziome = false;
     bool pokaz_ciecie_pionowe = false;

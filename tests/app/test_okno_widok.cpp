@@ -165,7 +165,7 @@ TEST_F(Widok, RozdzielaczNaKrawedzi) {
 TEST_F(Widok, NieMniejszeNizProjekt) {
     CzekajNaInformacje();
     okno->resize(500, 400);
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     EXPECT_GE(okno->width(), 792);
     EXPECT_GE(okno->height(), 573);
 }
