@@ -289,6 +289,24 @@ void Tfrm_Zelvora3D::PolaczZdarzenia() {
     connect(btn_Dane_, &QPushButton::clicked, this, [this] { btn_Dane_Click(); });
     connect(btn_Oblicz_, &QPushButton::clicked, this, [this] { btn_Oblicz_Click(); });
     connect(tim_Stoper_, &QTimer::timeout, this, [this] { tim_Stoper_Timer(); });
+    connect(btn_Przekroj_, &QPushButton::clicked, this, [this] { btn_Przekroj_Click(); });
+    connect(rb_Poziomy_, &QRadioButton::toggled, this, [this](bool wybrany) {
+        if (wybrany) rb_Poziomy_Click();
+    });
+    connect(rb_Pionowy_, &QRadioButton::toggled, this, [this](bool wybrany) {
+        if (wybrany) rb_Pionowy_Click();
+    });
+    lbe_Dzialka_osX_->installEventFilter(this);
+    lbe_Dzialka_osY_->installEventFilter(this);
+    // Held, the picture shows the drag cursor; the diagram itself does not move.
+    img_Przekroj_->na_nacisniecie = [this](QMouseEvent*) {
+        img_Przekroj_->setCursor(Qt::DragMoveCursor);
+    };
+    img_Przekroj_->na_zwolnienie = [this](QMouseEvent*) {
+        img_Przekroj_->setCursor(Qt::CrossCursor);
+    };
+    img_Polski_->na_klikniecie = [this] { img_Polski_Click(); };
+    img_English_->na_klikniecie = [this] { img_English_Click(); };
     img_LogoWTQ_->na_klikniecie = [this] { img_LogoWTQ_Click(); };
 
     connect(tb_zi_, &QSlider::valueChanged, this, [this] { tb_zi_Change(); });
@@ -347,6 +365,7 @@ void Tfrm_Zelvora3D::FormClose() {
     pokaz_powierzchnie = pokaz_ciecie_poziome = pokaz_ciecie_pionowe = false;
     ramki.clear();
     poziomy = TPoziomy{};
+    ciecie_pionowe = TCieciePionowe{};
     TGlobal::Zwolnij();
 }
 

@@ -12,6 +12,8 @@
 
 #include "app/polecenia.h"
 #include "app/widok_okna.h"
+#include "cuts/ciecia.h"
+#include "cuts/rysunek_ciecia.h"
 #include "engine/poziomy.h"
 #include "engine/ramka.h"
 #include "view3d/widok.h"
@@ -54,13 +56,19 @@ class Tfrm_Zelvora3D : public QWidget {
     bool PokazCieciePionowe() const { return pokaz_ciecie_pionowe; }
     float UdzialPrzekroju() const { return udzial_przekroju; }
     TPoczatek PoczatekPrzekroju() const { return {x0_przekroju, y0_przekroju}; }
+    // The cut diagram's tick spacings as last read from their edits.
+    TDzialki Dzialki() const { return {dzialka_X, dzialka_Y}; }
     // Repaints asked for since the window was created.
     int LiczbaOdrysowan() const { return liczba_odrysowan_; }
     const QImage& ObrazWykresu() const;
     const QImage& ObrazPrzekroju() const;
 
+    // Applies the text table of the current language to every control.
+    void UstawJezyk();
+
   protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -101,6 +109,21 @@ class Tfrm_Zelvora3D : public QWidget {
     void ed_zj_Change();
     void ed_zk_Change();
     void spt_Podziel_Moved();
+
+    void btn_Przekroj_Click();
+    // The cuts of the surface at the edits' values, shown at once.
+    void LiczCieciePoziome();
+    void LiczCieciePionowe();
+    void rb_Poziomy_Click();
+    void rb_Pionowy_Click();
+    void lbe_dzialka_osXYKeyDown(int klawisz);
+    void CzytajDzialki();
+    // The texts the cut diagram reads at every drawing.
+    TTekstyWykresu TekstyWykresu() const;
+
+    void img_Polski_Click();
+    void img_English_Click();
+    void ZmienJezyk(int nowy);
     // The hint of a track bar from its item and position.
     void UstawPodpowiedz(QSlider* suwak, TPozycja pozycja);
 
@@ -157,6 +180,8 @@ class Tfrm_Zelvora3D : public QWidget {
     bool pokaz_powierzchnie = false;
     bool pokaz_ciecie_poziome = false;
     bool pokaz_ciecie_pionowe = false;
+    TCieciePoziome ciecie_poziome;
+    TCieciePionowe ciecie_pionowe;
 
     // The view and the cut diagram's placing.
     TWidok widok;

@@ -9,6 +9,7 @@
 #include "app/kontrolki.h"
 #include "app/zelvora3d.h"
 #include "common/qt/kanwa_qt.h"
+#include "cuts/sprawdzenie.h"
 #include "view3d/rysunek3d.h"
 
 namespace {
@@ -50,6 +51,20 @@ void Tfrm_Zelvora3D::FormPaint() {
     TKanwaQt przekroj(img_Przekroj_->Bitmapa());
     CzyscObrazy(wykres, przekroj);
     if (pokaz_powierzchnie) RysujPowierzchnie(wykres, ramki, widok);
+    if (pokaz_ciecie_poziome) {
+        RysujCieciePoziome3D(wykres, ramki, ciecie_poziome, widok);
+        const TDzialki d = RysujCieciePoziome(przekroj, KrzywaCieciaPoziomego(ramki), x0_przekroju,
+                                              y0_przekroju, Skale(widok), TekstyWykresu());
+        dzialka_X = d.X;
+        dzialka_Y = d.Y;
+    }
+    if (pokaz_ciecie_pionowe) {
+        RysujCieciePionowe3D(wykres, ramki, ciecie_pionowe, widok);
+        const TDzialki d = RysujCieciePionowe(przekroj, ciecie_pionowe, x0_przekroju, y0_przekroju,
+                                              Skale(widok), TekstyWykresu());
+        dzialka_X = d.X;
+        dzialka_Y = d.Y;
+    }
 }
 
 void Tfrm_Zelvora3D::UstawPodpowiedz(QSlider* suwak, TPozycja pozycja) {

@@ -358,6 +358,14 @@ const char* const teksty[2 * liczba_pozycji] = {
     "N  [kN]", "N  [kN]",
     "Alfa 1  [°]", "Alfa 1  [°]",
     "Alfa 2  [°]", "Alfa 2  [°]",
+    // The memo line of the design check after a horizontal cut. %1: MEd/MRd
+    // with two decimals; %2: where the design point lies (the two items below)
+    "MEd/MRd = %1 – %2", "MEd/MRd = %1 – %2",
+    // %1: where the design point lies
+    "MEd/MRd nieokreślone, krzywa nie obejmuje początku układu – %1",
+    "MEd/MRd undefined, the curve does not enclose the origin – %1",
+    "wewnątrz", "inside",
+    "poza", "outside",
 };
 // clang-format on
 

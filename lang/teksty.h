@@ -197,6 +197,10 @@ enum TPozycja : int32_t {
     etykieta_sily,
     etykieta_kata1,
     etykieta_kata2,
+    sprawdzenie_eta,
+    sprawdzenie_bez_eta,
+    punkt_wewnatrz,
+    punkt_poza,
 
     liczba_pozycji
 };

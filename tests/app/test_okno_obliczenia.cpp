@@ -17,28 +17,7 @@
 
 namespace {
 
-class Obliczenia : public OknoWynikow {
-  protected:
-    TStanPolecen Polecenia() {
-        return {K<QPushButton>("btn_Dane_")->isEnabled(),
-                K<QPushButton>("btn_Oblicz_")->isEnabled(),
-                K<QPushButton>("btn_Zapisz_MN_")->isEnabled(),
-                K<QPushButton>("btn_Przekroj_")->isEnabled()};
-    }
-    QStringList Pamietnik() {
-        const QString tekst = K<QPlainTextEdit>("mem_Oblicz_")->toPlainText();
-        return tekst.isEmpty() ? QStringList{} : tekst.split(QLatin1Char('\n'));
-    }
-    int Postep() { return K<QProgressBar>("pb_Obliczenia_")->value(); }
-};
-
-int Piksele(const QImage& obraz, QColor kolor) {
-    int n = 0;
-    for (int y = 0; y < obraz.height(); ++y) {
-        for (int x = 0; x < obraz.width(); ++x) n += obraz.pixelColor(x, y) == kolor;
-    }
-    return n;
-}
+using Obliczenia = OknoWynikow;
 
 TEST_F(Obliczenia, OdPrzekazaniaDoPowierzchni) {
     CzekajNaInformacje();
