@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIntValidator>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include <QSlider>
 #include <QTimer>
 
+#include "app/dialogi.h"
 #include "app/komunikaty.h"
 #include "app/kontrolki.h"
 #include "app/obrazki.h"
@@ -240,6 +243,13 @@ void Tfrm_Zelvora3D::UtworzWykres() {
     img_Przekroj_ = Nazwij(new TObraz(pnl_Wykres_), "img_Przekroj_");
     img_Przekroj_->setGeometry(307, 1, 200, 558);
     img_Przekroj_->setCursor(Qt::CrossCursor);
+    pum_Przekroj_ = Nazwij(new QMenu(this), "pum_Przekroj_");
+    pumi_Drukuj_ =
+        Nazwij(pum_Przekroj_->addAction(Qs(Tekst(menu_drukuj, jezyk_polski))), "pumi_Drukuj_");
+    pum_Przekroj_->addSeparator();
+    pumi_Zapisz_ =
+        Nazwij(pum_Przekroj_->addAction(Qs(Tekst(menu_zapisz, jezyk_polski))), "pumi_Zapisz_");
+    dialogi_ = std::make_unique<TDialogiQt>(this);
     tim_Stoper_ = Nazwij(new QTimer(this), "tim_Stoper_");
     tim_Stoper_->setInterval(1000);
     for (TObraz* obraz : {img_Wykres_, img_Przekroj_}) {
@@ -302,9 +312,15 @@ void Tfrm_Zelvora3D::PolaczZdarzenia() {
     img_Przekroj_->na_nacisniecie = [this](QMouseEvent*) {
         img_Przekroj_->setCursor(Qt::DragMoveCursor);
     };
-    img_Przekroj_->na_zwolnienie = [this](QMouseEvent*) {
+    img_Przekroj_->na_zwolnienie = [this](QMouseEvent* e) {
         img_Przekroj_->setCursor(Qt::CrossCursor);
+        if (e->button() == Qt::RightButton) {
+            pum_Przekroj_->popup(img_Przekroj_->mapToGlobal(e->position().toPoint()));
+        }
     };
+    connect(btn_Zapisz_MN_, &QPushButton::clicked, this, [this] { btn_Zapisz_MN_Click(); });
+    connect(pumi_Drukuj_, &QAction::triggered, this, [this] { pumi_Drukuj_Click(); });
+    connect(pumi_Zapisz_, &QAction::triggered, this, [this] { pumi_Zapisz_Click(); });
     img_Polski_->na_klikniecie = [this] { img_Polski_Click(); };
     img_English_->na_klikniecie = [this] { img_English_Click(); };
     img_LogoWTQ_->na_klikniecie = [this] { img_LogoWTQ_Click(); };

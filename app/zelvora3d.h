@@ -18,7 +18,9 @@
 #include "engine/ramka.h"
 #include "view3d/widok.h"
 
+class QAction;
 class QGroupBox;
+class QMenu;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
@@ -27,6 +29,7 @@ class QRadioButton;
 class QSlider;
 class QTimer;
 class TObliczenia;
+class TDialogi;
 class TEdycjaZEtykieta;
 class TGoraDol;
 class TObraz;
@@ -65,6 +68,9 @@ class Tfrm_Zelvora3D : public QWidget {
 
     // Applies the text table of the current language to every control.
     void UstawJezyk();
+
+    // The save dialogs and the printer the window asks for.
+    void UstawDialogi(std::unique_ptr<TDialogi> dialogi);
 
   protected:
     bool event(QEvent* e) override;
@@ -121,6 +127,10 @@ class Tfrm_Zelvora3D : public QWidget {
     // The texts the cut diagram reads at every drawing.
     TTekstyWykresu TekstyWykresu() const;
 
+    void btn_Zapisz_MN_Click();
+    void pumi_Drukuj_Click();
+    void pumi_Zapisz_Click();
+
     void img_Polski_Click();
     void img_English_Click();
     void ZmienJezyk(int nowy);
@@ -167,6 +177,10 @@ class Tfrm_Zelvora3D : public QWidget {
     TRozdzielacz* spt_Podziel_ = nullptr;
     TObraz* img_Przekroj_ = nullptr;
     QTimer* tim_Stoper_ = nullptr;
+    QMenu* pum_Przekroj_ = nullptr;
+    QAction* pumi_Drukuj_ = nullptr;
+    QAction* pumi_Zapisz_ = nullptr;
+    std::unique_ptr<TDialogi> dialogi_;
 
     // State of the window.
     bool pierwsza_aktywacja = true;

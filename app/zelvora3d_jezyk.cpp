@@ -1,6 +1,7 @@
 // The language of the results window: the two flags and the relabelling of
 // every control from the text table.
 
+#include <QAction>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -50,4 +51,7 @@ void Tfrm_Zelvora3D::UstawJezyk() {
     UstawPodpowiedz(tb_zi_, skala_x);
     UstawPodpowiedz(tb_zj_, skala_y);
     UstawPodpowiedz(tb_zk_, skala_z);
+
+    pumi_Drukuj_->setText(t(menu_drukuj));
+    pumi_Zapisz_->setText(t(menu_zapisz));
 }

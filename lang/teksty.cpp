@@ -366,6 +366,19 @@ const char* const teksty[2 * liczba_pozycji] = {
     "MEd/MRd undefined, the curve does not enclose the origin – %1",
     "wewnątrz", "inside",
     "poza", "outside",
+    // The save dialogs: the title, then the file types offered, ";;" between
+    // two types.
+    "Zapis do pliku", "Zapis do pliku",
+    "plik tekstowy (*.txt);;wszystkie pliki (*)", "plik tekstowy (*.txt);;wszystkie pliki (*)",
+    "Bitmaps (*.bmp);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;GIF Image (*.gif);;"
+    "PNG Image (*.png);;All (*.gif *.jpg *.jpeg *.bmp *.png)",
+    "Bitmaps (*.bmp);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;GIF Image (*.gif);;"
+    "PNG Image (*.png);;All (*.gif *.jpg *.jpeg *.bmp *.png)",
+    // Printing the cut picture.
+    "Nie można drukować: w systemie nie ma drukarki domyślnej.",
+    "Cannot print: the system has no default printer.",
+    // %1: the printer's name, quoted
+    "Nie można rozpocząć wydruku na drukarce %1.", "Cannot start printing on the printer %1.",
 };
 // clang-format on
 

@@ -201,6 +201,11 @@ enum TPozycja : int32_t {
     sprawdzenie_bez_eta,
     punkt_wewnatrz,
     punkt_poza,
+    tytul_dialogu_zapisu,
+    filtr_pliku_mn,
+    filtr_obrazu,
+    brak_drukarki,
+    wydruk_nieudany,
 
     liczba_pozycji
 };
