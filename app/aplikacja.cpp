@@ -11,6 +11,19 @@ void TExcept::ObsluzNieznany() const {
     PokazKomunikat(TRodzajKomunikatu::blad, TekstNieznanegoBledu(JezykKomunikatow()));
 }
 
+void ObsluzBlad(std::exception_ptr blad) {
+    const auto* aplikacja = dynamic_cast<const TAplikacja*>(QCoreApplication::instance());
+    const TExcept zwykla;
+    const TExcept& obsluga = aplikacja ? aplikacja->Obsluga() : zwykla;
+    try {
+        std::rethrow_exception(std::move(blad));
+    } catch (const std::exception& e) {
+        obsluga.Obsluz(e);
+    } catch (...) {
+        obsluga.ObsluzNieznany();
+    }
+}
+
 TAplikacja::TAplikacja(int& argc, char** argv, const TExcept& obsluga)
     : QApplication(argc, argv), obsluga_(obsluga) {}
 

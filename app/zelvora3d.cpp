@@ -19,6 +19,7 @@
 #include <QSlider>
 #include <QTimer>
 
+#include "app/aplikacja.h"
 #include "app/dialogi.h"
 #include "app/komunikaty.h"
 #include "app/kontrolki.h"
@@ -253,9 +254,9 @@ void Tfrm_Zelvora3D::UtworzWykres() {
     tim_Stoper_ = Nazwij(new QTimer(this), "tim_Stoper_");
     tim_Stoper_->setInterval(1000);
     for (TObraz* obraz : {img_Wykres_, img_Przekroj_}) {
-        obraz->przed_malowaniem = [this] {
+        obraz->przed_malowaniem = Bezpiecznie([this] {
             if (rysunki_nieaktualne_) FormPaint();
-        };
+        });
     }
 }
 
@@ -296,55 +297,56 @@ void Tfrm_Zelvora3D::FormCreate() {
 }
 
 void Tfrm_Zelvora3D::PolaczZdarzenia() {
-    connect(btn_Dane_, &QPushButton::clicked, this, [this] { btn_Dane_Click(); });
-    connect(btn_Oblicz_, &QPushButton::clicked, this, [this] { btn_Oblicz_Click(); });
-    connect(tim_Stoper_, &QTimer::timeout, this, [this] { tim_Stoper_Timer(); });
-    connect(btn_Przekroj_, &QPushButton::clicked, this, [this] { btn_Przekroj_Click(); });
-    connect(rb_Poziomy_, &QRadioButton::toggled, this, [this](bool wybrany) {
-        if (wybrany) rb_Poziomy_Click();
-    });
-    connect(rb_Pionowy_, &QRadioButton::toggled, this, [this](bool wybrany) {
-        if (wybrany) rb_Pionowy_Click();
-    });
+    connect(btn_Dane_, &QPushButton::clicked, this, Bezpiecznie([this] { btn_Dane_Click(); }));
+    connect(btn_Oblicz_, &QPushButton::clicked, this, Bezpiecznie([this] { btn_Oblicz_Click(); }));
+    connect(tim_Stoper_, &QTimer::timeout, this, Bezpiecznie([this] { tim_Stoper_Timer(); }));
+    connect(btn_Przekroj_, &QPushButton::clicked, this,
+            Bezpiecznie([this] { btn_Przekroj_Click(); }));
+    connect(rb_Poziomy_, &QRadioButton::toggled, this, Bezpiecznie([this](bool wybrany) {
+                if (wybrany) rb_Poziomy_Click();
+            }));
+    connect(rb_Pionowy_, &QRadioButton::toggled, this, Bezpiecznie([this](bool wybrany) {
+                if (wybrany) rb_Pionowy_Click();
+            }));
     lbe_Dzialka_osX_->installEventFilter(this);
     lbe_Dzialka_osY_->installEventFilter(this);
     // Held, the picture shows the drag cursor; the diagram itself does not move.
-    img_Przekroj_->na_nacisniecie = [this](QMouseEvent*) {
-        img_Przekroj_->setCursor(Qt::DragMoveCursor);
-    };
-    img_Przekroj_->na_zwolnienie = [this](QMouseEvent* e) {
+    img_Przekroj_->na_nacisniecie =
+        Bezpiecznie([this](QMouseEvent*) { img_Przekroj_->setCursor(Qt::DragMoveCursor); });
+    img_Przekroj_->na_zwolnienie = Bezpiecznie([this](QMouseEvent* e) {
         img_Przekroj_->setCursor(Qt::CrossCursor);
         if (e->button() == Qt::RightButton) {
             pum_Przekroj_->popup(img_Przekroj_->mapToGlobal(e->position().toPoint()));
         }
-    };
-    connect(btn_Zapisz_MN_, &QPushButton::clicked, this, [this] { btn_Zapisz_MN_Click(); });
-    connect(pumi_Drukuj_, &QAction::triggered, this, [this] { pumi_Drukuj_Click(); });
-    connect(pumi_Zapisz_, &QAction::triggered, this, [this] { pumi_Zapisz_Click(); });
-    img_Polski_->na_klikniecie = [this] { img_Polski_Click(); };
-    img_English_->na_klikniecie = [this] { img_English_Click(); };
-    img_LogoWTQ_->na_klikniecie = [this] { img_LogoWTQ_Click(); };
+    });
+    connect(btn_Zapisz_MN_, &QPushButton::clicked, this,
+            Bezpiecznie([this] { btn_Zapisz_MN_Click(); }));
+    connect(pumi_Drukuj_, &QAction::triggered, this, Bezpiecznie([this] { pumi_Drukuj_Click(); }));
+    connect(pumi_Zapisz_, &QAction::triggered, this, Bezpiecznie([this] { pumi_Zapisz_Click(); }));
+    img_Polski_->na_klikniecie = Bezpiecznie([this] { img_Polski_Click(); });
+    img_English_->na_klikniecie = Bezpiecznie([this] { img_English_Click(); });
+    img_LogoWTQ_->na_klikniecie = Bezpiecznie([this] { img_LogoWTQ_Click(); });
 
-    connect(tb_zi_, &QSlider::valueChanged, this, [this] { tb_zi_Change(); });
-    connect(tb_zj_, &QSlider::valueChanged, this, [this] { tb_zj_Change(); });
-    connect(tb_zk_, &QSlider::valueChanged, this, [this] { tb_zk_Change(); });
-    connect(tb_Alfa_, &QSlider::valueChanged, this, [this] { tb_Alfa_Change(); });
-    connect(tb_Beta_, &QSlider::valueChanged, this, [this] { tb_Beta_Change(); });
-    connect(ed_zi_, &QLineEdit::textChanged, this, [this] { ed_zi_Change(); });
-    connect(ed_zj_, &QLineEdit::textChanged, this, [this] { ed_zj_Change(); });
-    connect(ed_zk_, &QLineEdit::textChanged, this, [this] { ed_zk_Change(); });
-    spt_Podziel_->na_przesuniecie = [this](int x) {
+    connect(tb_zi_, &QSlider::valueChanged, this, Bezpiecznie([this] { tb_zi_Change(); }));
+    connect(tb_zj_, &QSlider::valueChanged, this, Bezpiecznie([this] { tb_zj_Change(); }));
+    connect(tb_zk_, &QSlider::valueChanged, this, Bezpiecznie([this] { tb_zk_Change(); }));
+    connect(tb_Alfa_, &QSlider::valueChanged, this, Bezpiecznie([this] { tb_Alfa_Change(); }));
+    connect(tb_Beta_, &QSlider::valueChanged, this, Bezpiecznie([this] { tb_Beta_Change(); }));
+    connect(ed_zi_, &QLineEdit::textChanged, this, Bezpiecznie([this] { ed_zi_Change(); }));
+    connect(ed_zj_, &QLineEdit::textChanged, this, Bezpiecznie([this] { ed_zj_Change(); }));
+    connect(ed_zk_, &QLineEdit::textChanged, this, Bezpiecznie([this] { ed_zk_Change(); }));
+    spt_Podziel_->na_przesuniecie = Bezpiecznie([this](int x) {
         // The splitter hands the room it leaves on its right to the cut picture.
         const int prawa = pnl_Wykres_->width() - 1;
         img_Przekroj_->setGeometry(x + szerokosc_rozdzielacza, 1,
                                    prawa - x - szerokosc_rozdzielacza, img_Przekroj_->height());
         spt_Podziel_Moved();
-    };
+    });
 }
 
 bool Tfrm_Zelvora3D::event(QEvent* e) {
     const bool wynik = QWidget::event(e);
-    if (e->type() == QEvent::WindowActivate) FormActivate();
+    if (e->type() == QEvent::WindowActivate) Obsluz([this] { FormActivate(); });
     return wynik;
 }
 
@@ -370,7 +372,7 @@ void Tfrm_Zelvora3D::btn_Dane_Click() {
 }
 
 void Tfrm_Zelvora3D::closeEvent(QCloseEvent* e) {
-    FormClose();
+    Obsluz([this] { FormClose(); });
     e->accept();
 }
 

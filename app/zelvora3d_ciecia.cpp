@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/aplikacja.h"
 #include "app/komunikaty.h"
 #include "app/kontrolki.h"
 #include "app/sprawdzenie_okna.h"
@@ -110,7 +111,8 @@ bool Tfrm_Zelvora3D::eventFilter(QObject* obiekt, QEvent* e) {
     if (e->type() == QEvent::KeyPress &&
         (obiekt == lbe_Dzialka_osX_ || obiekt == lbe_Dzialka_osY_)) {
         // Before the key acts on the text, as the handler expects.
-        lbe_dzialka_osXYKeyDown(static_cast<QKeyEvent*>(e)->key());
+        const int klawisz = static_cast<QKeyEvent*>(e)->key();
+        Obsluz([&] { lbe_dzialka_osXYKeyDown(klawisz); });
     }
     return QWidget::eventFilter(obiekt, e);
 }

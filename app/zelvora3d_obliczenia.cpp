@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "app/aplikacja.h"
 #include "app/kontrolki.h"
 #include "app/zelvora3d.h"
 #include "common/komunikat.h"
@@ -42,8 +43,8 @@ void Tfrm_Zelvora3D::btn_Oblicz_Click() {
     // On a worker's thread: the step is posted, never waited for, so that
     // closing the window can wait for the workers without a deadlock.
     u.krok_paska = [this, numer] {
-        QMetaObject::invokeMethod(
-            this, [this, numer] { KrokPaska(numer); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, Bezpiecznie([this, numer] { KrokPaska(numer); }),
+                                  Qt::QueuedConnection);
     };
     obliczenia_ = std::make_unique<TObliczenia>(ramki, std::move(u));
     obliczenia_->Start();

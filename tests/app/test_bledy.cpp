@@ -8,6 +8,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/aplikacja.h"
 #include "app/komunikat_bledu.h"
@@ -107,26 +108,42 @@ TEST_F(JezykBledow, WyjatekZObslugiZdarzenia) {
     }
 }
 
-// A click whose handler fails: the message is shown and the button still
-// works for the next click.
+// A click whose handler fails: the handler the program connects reports the
+// error before it leaves for the toolkit's code, and the button still works.
 TEST_F(JezykBledow, WyjatekZKlikniecia) {
     UstawJezykKomunikatow(jezyk_angielski);
     QPushButton przycisk("x");
+    przycisk.setCheckable(true);
     przycisk.resize(60, 25);
     przycisk.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&przycisk));
     int klikniecia = 0;
-    QObject::connect(&przycisk, &QPushButton::clicked, [&] {
+    QObject::connect(&przycisk, &QPushButton::clicked, Bezpiecznie([&] {
         ++klikniecia;
         throw TBlad({"kliknięcie", "click"});
-    });
+    }));
+    // A handler that takes the signal's argument gets it.
+    std::vector<bool> stany;
+    QObject::connect(&przycisk, &QPushButton::toggled,
+                     Bezpiecznie([&](bool wlaczony) { stany.push_back(wlaczony); }));
     QTest::mouseClick(&przycisk, Qt::LeftButton);
     ASSERT_EQ(zapis.Liczba(), 1u);
+    EXPECT_EQ(zapis.Ostatni().rodzaj, TRodzajKomunikatu::blad);
     EXPECT_EQ(zapis.Ostatni().tekst, poczatek + "click");
     EXPECT_FALSE(przycisk.isDown());
     QTest::mouseClick(&przycisk, Qt::LeftButton);
     EXPECT_EQ(klikniecia, 2);
     EXPECT_EQ(zapis.Liczba(), 2u);
+    EXPECT_EQ(stany, (std::vector<bool>{true, false}));
+}
+
+// A handler run directly: its error is shown, and one that succeeds shows nothing.
+TEST_F(JezykBledow, ObsluzPokazujeBlad) {
+    Obsluz([] { throw std::runtime_error("wprost"); });
+    ASSERT_EQ(zapis.Liczba(), 1u);
+    EXPECT_EQ(zapis.Ostatni().tekst, poczatek + "wprost");
+    Obsluz([] {});
+    EXPECT_EQ(zapis.Liczba(), 1u);
 }
 
 // Timers and queued calls reach their handlers through the event loop, so
