@@ -78,8 +78,9 @@ TEST_F(Obliczenia, DanePrzekazujaPrzekrojPoczatkowy) {
 // steps find no window, and the section model is released.
 TEST_F(Obliczenia, ZamkniecieWTrakcieObliczen) {
     CzekajNaInformacje();
-    // A fine mesh: the computation is surely still running when the window closes.
-    ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("200", "400")));
+    // A fine mesh: the computation is surely still running when the window closes,
+    // however many processors share it.
+    ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("400", "800")));
     QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(Postep() > 0, 60000);
     ASSERT_TRUE(okno->ObliczeniaTrwaja());
@@ -100,7 +101,7 @@ TEST_F(Obliczenia, ZamkniecieWTrakcieObliczen) {
 // A window destroyed without closing stops its computation the same way.
 TEST_F(Obliczenia, UsuniecieWTrakcieObliczen) {
     CzekajNaInformacje();
-    ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("200", "400")));
+    ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("400", "800")));
     QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(Postep() > 0, 60000);
     okno.reset();
