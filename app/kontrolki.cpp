@@ -1,6 +1,7 @@
 #include "app/kontrolki.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -102,6 +103,18 @@ TGoraDol::TGoraDol(QWidget* rodzic, QLineEdit* edycja, int32_t minimum, int32_t 
     connect(gora_, &QToolButton::clicked, this, [this] { Krok(1); });
     connect(dol_, &QToolButton::clicked, this, [this] { Krok(-1); });
     edycja_->setText(QString::number(polozenie));
+    edycja_->installEventFilter(this);
+}
+
+bool TGoraDol::eventFilter(QObject* obiekt, QEvent* e) {
+    if (obiekt == edycja_ && e->type() == QEvent::KeyPress) {
+        const int klawisz = static_cast<QKeyEvent*>(e)->key();
+        if (klawisz == Qt::Key_Up || klawisz == Qt::Key_Down) {
+            Krok(klawisz == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obiekt, e);
 }
 
 int32_t TGoraDol::Polozenie() const {

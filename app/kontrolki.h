@@ -70,9 +70,9 @@ class TEdycjaZEtykieta : public QLineEdit {
     QLabel* etykieta_;
 };
 
-// Two arrow buttons bound to an edit: each press moves the number in the edit
-// by one within the range, so that the edit's own change handler runs. The
-// position follows the edit's text.
+// Two arrow buttons bound to an edit: each press, or the Up and Down keys in
+// the edit, moves the number in the edit by one within the range, so that the
+// edit's own change handler runs. The position follows the edit's text.
 class TGoraDol : public QWidget {
   public:
     TGoraDol(QWidget* rodzic, QLineEdit* edycja, int32_t minimum, int32_t maksimum,
@@ -90,6 +90,7 @@ class TGoraDol : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent*) override;
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
 
   private:
     void Krok(int32_t o);

@@ -91,6 +91,26 @@ TEST_F(Widok, GoraDolSkaliXDoStu) {
     EXPECT_EQ(S(tb->toolTip()), "skala x: 100");
 }
 
+// The Up and Down keys in the edit step like the arrows.
+TEST_F(Widok, KlawiszeStrzalekWEdycji) {
+    CzekajNaInformacje();
+    QLineEdit* ed = K<QLineEdit>("ed_zk_");
+    QSlider* tb = K<QSlider>("tb_zk_");
+    ASSERT_TRUE(ed && tb);
+    ed->setFocus();
+    for (int i = 0; i < 11; ++i) QTest::keyClick(ed, Qt::Key_Down);
+    EXPECT_EQ(S(ed->text()), "9");
+    EXPECT_EQ(tb->maximum(), 9);
+    EXPECT_EQ(okno->Widok().zk, 9);
+    QTest::keyClick(ed, Qt::Key_Up);
+    EXPECT_EQ(S(ed->text()), "10");
+    EXPECT_EQ(tb->maximum(), 10);
+    EXPECT_EQ(okno->Widok().zk, 9);
+    for (int i = 0; i < 20; ++i) QTest::keyClick(ed, Qt::Key_Down);
+    EXPECT_EQ(S(ed->text()), "1");
+    EXPECT_EQ(okno->Widok().zk, 1);
+}
+
 // ed_zj_ takes typed numbers; the up-down keeps them within 1 … 100.
 TEST_F(Widok, WpisanaSkalaY) {
     CzekajNaInformacje();
