@@ -339,6 +339,46 @@ const char* const teksty[2 * liczba_pozycji] = {
     "liczba poziomów: niedostępna. %1", "levels: not available. %1",
     // %1: seconds
     "czas obliczeń: %1 s", "computation time: %1 s",
+
+    // The results window.
+    // The caption of the program's message boxes until the first language switch.
+    "Zelvora N-M", "Zelvora N-M",
+    // The start of every error message, in Polish whatever the language; the
+    // error's own text follows on the next line.
+    "Podczas działania programu wystąpił błąd: \r\n",
+    "Podczas działania programu wystąpił błąd: \r\n",
+    // An error that carries no text of its own.
+    "nieznany błąd", "unknown error",
+    // The hints of the two flags, each in its own language.
+    "wersja polska", "wersja polska",
+    "english version", "english version",
+    // The labels of the design point and of the cut directions.
+    "MEdx  [kNm]", "MEdx  [kNm]",
+    "MEdy  [kNm]", "MEdy  [kNm]",
+    "N  [kN]", "N  [kN]",
+    "Alfa 1  [°]", "Alfa 1  [°]",
+    "Alfa 2  [°]", "Alfa 2  [°]",
+    // The memo line of the design check after a horizontal cut. %1: MEd/MRd
+    // with two decimals; %2: where the design point lies (the two items below)
+    "MEd/MRd = %1 – %2", "MEd/MRd = %1 – %2",
+    // %1: where the design point lies
+    "MEd/MRd nieokreślone, krzywa nie obejmuje początku układu – %1",
+    "MEd/MRd undefined, the curve does not enclose the origin – %1",
+    "wewnątrz", "inside",
+    "poza", "outside",
+    // The save dialogs: the title, then the file types offered, ";;" between
+    // two types.
+    "Zapis do pliku", "Zapis do pliku",
+    "plik tekstowy (*.txt);;wszystkie pliki (*)", "plik tekstowy (*.txt);;wszystkie pliki (*)",
+    "Bitmaps (*.bmp);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;GIF Image (*.gif);;"
+    "PNG Image (*.png);;All (*.gif *.jpg *.jpeg *.bmp *.png)",
+    "Bitmaps (*.bmp);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;GIF Image (*.gif);;"
+    "PNG Image (*.png);;All (*.gif *.jpg *.jpeg *.bmp *.png)",
+    // Printing the cut picture.
+    "Nie można drukować: w systemie nie ma drukarki domyślnej.",
+    "Cannot print: the system has no default printer.",
+    // %1: the printer's name, quoted
+    "Nie można rozpocząć wydruku na drukarce %1.", "Cannot start printing on the printer %1.",
 };
 // clang-format on
 

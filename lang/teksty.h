@@ -186,6 +186,27 @@ enum TPozycja : int32_t {
     podsumowanie_brak_poziomow,
     podsumowanie_czas,
 
+    // The results window.
+    tytul_programu,
+    blad_programu,
+    blad_nieznany,
+    podpowiedz_polski,
+    podpowiedz_angielski,
+    etykieta_MEdx,
+    etykieta_MEdy,
+    etykieta_sily,
+    etykieta_kata1,
+    etykieta_kata2,
+    sprawdzenie_eta,
+    sprawdzenie_bez_eta,
+    punkt_wewnatrz,
+    punkt_poza,
+    tytul_dialogu_zapisu,
+    filtr_pliku_mn,
+    filtr_obrazu,
+    brak_drukarki,
+    wydruk_nieudany,
+
     liczba_pozycji
 };
 

@@ -7,7 +7,7 @@
 ZELVORA_PAKIETY_URUCHOMIENIE=(
   g++ cmake ninja-build pkg-config
   libxml2-dev
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
 )
 
 # The tests, the benchmark, the sanitizer and fuzzing builds, and the locale

@@ -1,0 +1,210 @@
+#pragma once
+// The results window: the commands of the workflow Data → Calculate → cuts
+// and export, the three-dimensional picture of the resistance surface with
+// its view controls, and the picture of the current cut beside it. It owns
+// the meridians, the computation that fills them, the resampled surface and
+// the cuts, and frees them all when it closes.
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+#include "app/polecenia.h"
+#include "app/widok_okna.h"
+#include "cuts/ciecia.h"
+#include "cuts/rysunek_ciecia.h"
+#include "engine/poziomy.h"
+#include "engine/ramka.h"
+#include "view3d/widok.h"
+
+class QAction;
+class QGroupBox;
+class QMenu;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTimer;
+class TObliczenia;
+class TDialogi;
+class TEdycjaZEtykieta;
+class TGoraDol;
+class TObraz;
+class TPanel;
+class TRozdzielacz;
+
+class Tfrm_Zelvora3D : public QWidget {
+  public:
+    explicit Tfrm_Zelvora3D(QWidget* rodzic = nullptr);
+    ~Tfrm_Zelvora3D() override;
+    Tfrm_Zelvora3D(const Tfrm_Zelvora3D&) = delete;
+    Tfrm_Zelvora3D& operator=(const Tfrm_Zelvora3D&) = delete;
+
+    // The paint handler: draws both pictures from the current state.
+    void FormPaint();
+
+    // What the data window's OK does once the section model has taken its
+    // data: Calculate enabled, the old results put away.
+    void DanePrzyjete();
+    // A computation has been started and its end not yet taken in.
+    bool ObliczeniaTrwaja() const { return obliczenia_ != nullptr; }
+
+    int Jezyk() const { return jezyk; }
+    const TWidok& Widok() const { return widok; }
+    bool PokazPowierzchnie() const { return pokaz_powierzchnie; }
+    bool PokazCieciePoziome() const { return pokaz_ciecie_poziome; }
+    bool PokazCieciePionowe() const { return pokaz_ciecie_pionowe; }
+    float UdzialPrzekroju() const { return udzial_przekroju; }
+    TPoczatek PoczatekPrzekroju() const { return {x0_przekroju, y0_przekroju}; }
+    // The cut diagram's tick spacings as last read from their edits.
+    TDzialki Dzialki() const { return {dzialka_X, dzialka_Y}; }
+    // Repaints asked for since the window was created.
+    int LiczbaOdrysowan() const { return liczba_odrysowan_; }
+    const QImage& ObrazWykresu() const;
+    const QImage& ObrazPrzekroju() const;
+
+    // Applies the text table of the current language to every control.
+    void UstawJezyk();
+
+    // The save dialogs and the printer the window asks for.
+    void UstawDialogi(std::unique_ptr<TDialogi> dialogi);
+
+  protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void UtworzKontrolki();
+    void UtworzPrzyciski();
+    void UtworzWidok();
+    void UtworzPrzekroj();
+    void UtworzWykres();
+    void PolaczZdarzenia();
+
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void FormResize();
+    // Repaints the whole window: both pictures are drawn again.
+    void Odrysuj();
+    void PokazInformacje();
+    void UstawPolecenia(TStanPolecen stan);
+    TStanPolecen Polecenia() const;
+
+    void btn_Dane_Click();
+    void img_LogoWTQ_Click();
+    void btn_Oblicz_Click();
+    // One meridian of computation `numer` done; steps of an abandoned
+    // computation are ignored.
+    void KrokPaska(int32_t numer);
+    void tim_Stoper_Timer();
+    // Stops the running computation, if any, and waits for its workers.
+    void PrzerwijObliczenia();
+
+    void tb_zi_Change();
+    void tb_zj_Change();
+    void tb_zk_Change();
+    void tb_Alfa_Change();
+    void tb_Beta_Change();
+    void ed_zi_Change();
+    void ed_zj_Change();
+    void ed_zk_Change();
+    void spt_Podziel_Moved();
+
+    void btn_Przekroj_Click();
+    // The cuts of the surface at the edits' values, shown at once.
+    void LiczCieciePoziome();
+    void LiczCieciePionowe();
+    void rb_Poziomy_Click();
+    void rb_Pionowy_Click();
+    void lbe_dzialka_osXYKeyDown(int klawisz);
+    void CzytajDzialki();
+    // The texts the cut diagram reads at every drawing.
+    TTekstyWykresu TekstyWykresu() const;
+
+    void btn_Zapisz_MN_Click();
+    void pumi_Drukuj_Click();
+    void pumi_Zapisz_Click();
+
+    void img_Polski_Click();
+    void img_English_Click();
+    void ZmienJezyk(int nowy);
+    // The hint of a track bar from its item and position.
+    void UstawPodpowiedz(QSlider* suwak, TPozycja pozycja);
+
+    // Controls, named as the program's texts and tests know them.
+    QPushButton* btn_Dane_ = nullptr;
+    QPushButton* btn_Oblicz_ = nullptr;
+    QPushButton* btn_Zapisz_MN_ = nullptr;
+    TPanel* pnl_LogoWTQ_ = nullptr;
+    TObraz* img_LogoWTQ_ = nullptr;
+    TPanel* pnl_Polski_ = nullptr;
+    TPanel* pnl_English_ = nullptr;
+    TObraz* img_Polski_ = nullptr;
+    TObraz* img_English_ = nullptr;
+    QPlainTextEdit* mem_Oblicz_ = nullptr;
+    QSlider* tb_zi_ = nullptr;
+    QSlider* tb_zj_ = nullptr;
+    QSlider* tb_zk_ = nullptr;
+    QLineEdit* ed_zi_ = nullptr;
+    QLineEdit* ed_zj_ = nullptr;
+    QLineEdit* ed_zk_ = nullptr;
+    TGoraDol* ud_zi_ = nullptr;
+    TGoraDol* ud_zj_ = nullptr;
+    TGoraDol* ud_zk_ = nullptr;
+    QSlider* tb_Alfa_ = nullptr;
+    QSlider* tb_Beta_ = nullptr;
+    QProgressBar* pb_Obliczenia_ = nullptr;
+    QGroupBox* gbx_Przekroj_ = nullptr;
+    QRadioButton* rb_Poziomy_ = nullptr;
+    QRadioButton* rb_Pionowy_ = nullptr;
+    TEdycjaZEtykieta* lbe_MomX_ = nullptr;
+    TEdycjaZEtykieta* lbe_MomY_ = nullptr;
+    TEdycjaZEtykieta* lbe_Sila_ = nullptr;
+    TEdycjaZEtykieta* lbe_Kat1_ = nullptr;
+    TEdycjaZEtykieta* lbe_Kat2_ = nullptr;
+    QPushButton* btn_Przekroj_ = nullptr;
+    QGroupBox* gbx_Dzialka_ = nullptr;
+    TEdycjaZEtykieta* lbe_Dzialka_osX_ = nullptr;
+    TEdycjaZEtykieta* lbe_Dzialka_osY_ = nullptr;
+    TPanel* pnl_Wykres_ = nullptr;
+    TObraz* img_Wykres_ = nullptr;
+    TRozdzielacz* spt_Podziel_ = nullptr;
+    TObraz* img_Przekroj_ = nullptr;
+    QTimer* tim_Stoper_ = nullptr;
+    QMenu* pum_Przekroj_ = nullptr;
+    QAction* pumi_Drukuj_ = nullptr;
+    QAction* pumi_Zapisz_ = nullptr;
+    std::unique_ptr<TDialogi> dialogi_;
+
+    // State of the window.
+    bool pierwsza_aktywacja = true;
+    int jezyk = 0;
+    int32_t liczba_procesorow = 1;
+    TTabRamka ramki;
+    // Declared after the meridians it writes: it ends before they go.
+    std::unique_ptr<TObliczenia> obliczenia_;
+    int32_t numer_obliczen_ = 0;
+    TPoziomy poziomy;
+    bool pokaz_powierzchnie = false;
+    bool pokaz_ciecie_poziome = false;
+    bool pokaz_ciecie_pionowe = false;
+    TCieciePoziome ciecie_poziome;
+    TCieciePionowe ciecie_pionowe;
+
+    // The view and the cut diagram's placing.
+    TWidok widok;
+    float udzial_przekroju = 0;
+    float dzialka_X = 100;
+    float dzialka_Y = 100;
+    int32_t x0_przekroju = 0;
+    int32_t y0_przekroju = 0;
+
+    bool rysunki_nieaktualne_ = true;
+    int liczba_odrysowan_ = 0;
+};

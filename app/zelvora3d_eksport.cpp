@@ -1,0 +1,62 @@
+// Results out of the results window: the M-N file of every surface point, and
+// the cut picture printed or saved through its popup menu.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+
+#include "app/dialogi.h"
+#include "app/eksport.h"
+#include "app/komunikaty.h"
+#include "app/kontrolki.h"
+#include "app/zelvora3d.h"
+#include "cuts/zapis_mn.h"
+#include "lang/teksty.h"
+
+namespace {
+
+// The M-N file is offered under this name in the program's own folder.
+constexpr const char* nazwa_pliku_mn = "tolvenka";
+
+std::string KatalogProgramu() {
+    return (QCoreApplication::applicationDirPath() + QDir::separator()).toStdString();
+}
+
+}  // namespace
+
+void Tfrm_Zelvora3D::UstawDialogi(std::unique_ptr<TDialogi> dialogi) {
+    dialogi_ = std::move(dialogi);
+}
+
+void Tfrm_Zelvora3D::btn_Zapisz_MN_Click() {
+    TDialogZapisu d;
+    d.tytul = Tekst(tytul_dialogu_zapisu, jezyk);
+    d.filtr = Tekst(filtr_pliku_mn, jezyk);
+    d.nazwa = nazwa_pliku_mn;
+    d.rozszerzenie = "txt";
+    d.katalog = KatalogProgramu();
+    const std::optional<std::string> nazwa = dialogi_->Zapisz(d);
+    if (!nazwa) return;
+    ZapiszMN(*nazwa, ramki);
+    mem_Oblicz_->appendPlainText(QString::fromUtf8(Tekst(zapis_zakonczony, jezyk)));
+}
+
+void Tfrm_Zelvora3D::pumi_Drukuj_Click() {
+    const std::unique_ptr<QPrinter> drukarka = dialogi_->DomyslnaDrukarka();
+    if (!drukarka) {
+        PokazKomunikat(TRodzajKomunikatu::informacja, Tekst(brak_drukarki, jezyk));
+        return;
+    }
+    DrukujObraz(img_Przekroj_->Bitmapa(), *drukarka, logicalDpiX(), logicalDpiY(),
+                drukarka->printerName().toStdString());
+}
+
+void Tfrm_Zelvora3D::pumi_Zapisz_Click() {
+    TDialogZapisu d;
+    d.tytul = Tekst(tytul_dialogu_zapisu, jezyk);
+    d.filtr = Tekst(filtr_obrazu, jezyk);
+    d.rozszerzenie = "jpg";
+    const std::optional<std::string> nazwa = dialogi_->Zapisz(d);
+    if (!nazwa) return;
+    ZapiszObrazPrzekroju(img_Przekroj_->Bitmapa(), *nazwa);
+}

@@ -1,0 +1,289 @@
+// Results out of the results window: Save M-N through its dialog, and the cut
+// picture's popup menu that prints or saves it.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "app/dialogi.h"
+#include "app/eksport.h"
+#include "app/wydruk.h"
+#include "common/plik.h"
+#include "tests/app/okno_testowe.h"
+#include "tests/wspolne/pliki_testowe.h"
+
+namespace {
+
+// Answers every dialog at once with the name the test chose, and hands out
+// the printer the test made; writes down what it was asked.
+class TDialogiTestowe : public TDialogi {
+  public:
+    std::optional<std::string> odpowiedz;
+    std::unique_ptr<QPrinter> drukarka;
+    std::vector<TDialogZapisu> pytania;
+    int pytania_o_drukarke = 0;
+
+    std::optional<std::string> Zapisz(const TDialogZapisu& d) override {
+        pytania.push_back(d);
+        return odpowiedz;
+    }
+    std::unique_ptr<QPrinter> DomyslnaDrukarka() override {
+        ++pytania_o_drukarke;
+        return std::move(drukarka);
+    }
+};
+
+std::string Zawartosc(const std::string& nazwa) {
+    std::ifstream plik(nazwa, std::ios::binary);
+    return {std::istreambuf_iterator<char>(plik), {}};
+}
+
+class Eksport : public OknoWynikow {
+  protected:
+    void SetUp() override {
+        OknoWynikow::SetUp();
+        auto d = std::make_unique<TDialogiTestowe>();
+        dialogi = d.get();
+        okno->UstawDialogi(std::move(d));
+    }
+    // The popup menu's item, chosen with the mouse as a user would.
+    void WybierzZMenu(const char* pozycja) {
+        QWidget* obraz = K<QWidget>("img_Przekroj_");
+        QTest::mouseClick(obraz, Qt::RightButton, {}, QPoint(40, 40));
+        QMenu* menu = K<QMenu>("pum_Przekroj_");
+        ASSERT_TRUE(menu);
+        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 5000);
+        QAction* akcja = okno->findChild<QAction*>(QString::fromLatin1(pozycja));
+        ASSERT_TRUE(akcja) << pozycja;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akcja).center());
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), 5000);
+    }
+
+    TDialogiTestowe* dialogi = nullptr;
+    TKatalogTymczasowy katalog;
+};
+
+TEST_F(Eksport, ZapiszMN) {
+    CzekajNaInformacje();
+    Oblicz(CzteryPretyNaSiatce("10", "20"));
+    const std::string nazwa = katalog.Sciezka("tolvenka.txt");
+    dialogi->odpowiedz = nazwa;
+    Kliknij("btn_Zapisz_MN_");
+    ASSERT_EQ(dialogi->pytania.size(), 1u);
+    const TDialogZapisu& d = dialogi->pytania[0];
+    EXPECT_EQ(d.tytul, "Zapis do pliku");
+    EXPECT_EQ(d.filtr, "plik tekstowy (*.txt);;wszystkie pliki (*)");
+    EXPECT_EQ(d.nazwa, "tolvenka");
+    EXPECT_EQ(d.rozszerzenie, "txt");
+    EXPECT_EQ(d.katalog, S(QCoreApplication::applicationDirPath()) + "/");
+    EXPECT_EQ(Pamietnik(), (QStringList{QStringLiteral("obliczenia zakończone"),
+                                        QStringLiteral("zapis do pliku zakończony")}));
+    const std::string tekst = Zawartosc(nazwa);
+    EXPECT_TRUE(tekst.starts_with("\r\nzapis momentow i sily dla wszystkich ramek\r\n"));
+    // Two header lines, then each meridian's line and an empty one.
+    size_t wiersze = 0;
+    for (char z : tekst) wiersze += z == '\n';
+    EXPECT_EQ(wiersze, 2u + 2 * 360);
+    EXPECT_TRUE(tekst.ends_with("] \r\n\r\n"));
+    EXPECT_EQ(zapis.Liczba(), 0u);
+}
+
+TEST_F(Eksport, ZapiszMNAnulowane) {
+    CzekajNaInformacje();
+    Oblicz(CzteryPretyNaSiatce("10", "20"));
+    dialogi->odpowiedz = std::nullopt;
+    Kliknij("btn_Zapisz_MN_");
+    EXPECT_EQ(dialogi->pytania.size(), 1u);
+    EXPECT_TRUE(katalog.Pliki().empty());
+    EXPECT_EQ(Pamietnik(), QStringList{QStringLiteral("obliczenia zakończone")});
+    EXPECT_EQ(zapis.Liczba(), 0u);
+}
+
+// A file that cannot be written: the error handler names it, the memo stays.
+TEST_F(Eksport, ZapiszMNDoNieistniejacegoFolderu) {
+    CzekajNaInformacje();
+    Oblicz(CzteryPretyNaSiatce("10", "20"));
+    dialogi->odpowiedz = katalog.Sciezka("brak/tolvenka.txt");
+    Kliknij("img_English_");
+    Kliknij("btn_Zapisz_MN_");
+    ASSERT_EQ(zapis.Liczba(), 1u);
+    EXPECT_EQ(zapis.Ostatni().rodzaj, TRodzajKomunikatu::blad);
+    EXPECT_TRUE(zapis.Ostatni().tekst.starts_with(
+        "Podczas działania programu wystąpił błąd: \r\nCannot write file "))
+        << zapis.Ostatni().tekst;
+    EXPECT_NE(zapis.Ostatni().tekst.find("brak/tolvenka.txt"), std::string::npos);
+    EXPECT_TRUE(Pamietnik().isEmpty());
+}
+
+TEST_F(Eksport, DrukBezDrukarki) {
+    CzekajNaInformacje();
+    WybierzZMenu("pumi_Drukuj_");
+    EXPECT_EQ(dialogi->pytania_o_drukarke, 1);
+    ASSERT_EQ(zapis.Liczba(), 1u);
+    EXPECT_EQ(zapis.Ostatni().rodzaj, TRodzajKomunikatu::informacja);
+    EXPECT_EQ(zapis.Ostatni().tekst, "Nie można drukować: w systemie nie ma drukarki domyślnej.");
+}
+
+int Strony(const std::string& pdf) {
+    static const QRegularExpression strona(QStringLiteral("/Type\\s*/Page(?!s)"));
+    int n = 0;
+    for (auto i = strona.globalMatch(QString::fromLatin1(pdf.data(), pdf.size())); i.hasNext();
+         i.next()) {
+        ++n;
+    }
+    return n;
+}
+
+// Printing the cut of a surface on a PDF printer: one page.
+TEST_F(Eksport, DrukDoPdf) {
+    CzekajNaInformacje();
+    Oblicz(CzteryPretyNaSiatce("10", "20"));
+    Kliknij("btn_Przekroj_");
+    const std::string nazwa = katalog.Sciezka("wydruk.pdf");
+    auto drukarka = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    drukarka->setOutputFormat(QPrinter::PdfFormat);
+    drukarka->setOutputFileName(QString::fromStdString(nazwa));
+    dialogi->drukarka = std::move(drukarka);
+    WybierzZMenu("pumi_Drukuj_");
+    EXPECT_EQ(zapis.Liczba(), 0u);
+    const std::string pdf = Zawartosc(nazwa);
+    ASSERT_TRUE(pdf.starts_with("%PDF-")) << pdf.substr(0, 20);
+    EXPECT_EQ(Strony(pdf), 1);
+}
+
+TEST(Wydruk, ProstokatWSkaliDrukarki) {
+    const struct {
+        int dpi_drukarki_x, dpi_drukarki_y, dpi_ekranu_x, dpi_ekranu_y;
+        TProstokatWydruku p;
+    } przypadki[] = {
+        {600, 600, 96, 96, {200 * 6, 558 * 6}},
+        {1200, 600, 96, 96, {200 * 12, 558 * 6}},
+        {300, 300, 96, 96, {200 * 3, 558 * 3}},
+        {96, 96, 96, 96, {200, 558}},
+        {600, 600, 120, 120, {200 * 5, 558 * 5}},
+        {72, 72, 96, 96, {0, 0}},  // coarser than the screen: a blank page
+        {600, 600, 0, 96, {0, 558 * 6}},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(ProstokatWydruku(200, 558, p.dpi_drukarki_x, p.dpi_drukarki_y, p.dpi_ekranu_x,
+                                   p.dpi_ekranu_y),
+                  p.p)
+            << p.dpi_drukarki_x << "/" << p.dpi_ekranu_x;
+    }
+    EXPECT_EQ(ProstokatWydruku(100000, 100000, 1000000, 1000000, 1, 1).szerokosc, INT32_MAX);
+}
+
+// The picture lands at the top-left corner, each pixel widened to the
+// quotient of the resolutions.
+TEST(Wydruk, ObrazNaStronie) {
+    QImage obraz(20, 10, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    const struct {
+        int dpi;
+        int szerokosc, wysokosc;
+    } przypadki[] = {{288, 60, 30}, {96, 20, 10}, {200, 40, 20}, {72, 0, 0}};
+    for (const auto& p : przypadki) {
+        QImage strona(100, 100, QImage::Format_RGB32);
+        strona.fill(Qt::white);
+        const int na_metr = static_cast<int>(p.dpi / 0.0254 + 0.5);
+        strona.setDotsPerMeterX(na_metr);
+        strona.setDotsPerMeterY(na_metr);
+        ASSERT_EQ(strona.logicalDpiX(), p.dpi);
+        DrukujObraz(obraz, strona, 96, 96, "obraz");
+        EXPECT_EQ(Piksele(strona, Qt::red), p.szerokosc * p.wysokosc) << p.dpi;
+        if (p.szerokosc > 0) {
+            EXPECT_EQ(strona.pixelColor(0, 0), QColor(Qt::red));
+            EXPECT_EQ(strona.pixelColor(p.szerokosc - 1, p.wysokosc - 1), QColor(Qt::red));
+        }
+    }
+}
+
+// Each name gets the format it asks for; a format Qt cannot write, a bitmap.
+TEST_F(Eksport, ZapiszObraz) {
+    CzekajNaInformacje();
+    const struct {
+        const char* nazwa;
+        std::string poczatek;
+    } przypadki[] = {
+        {"przekroj.png", "\x89PNG\r\n"},
+        {"przekroj.PNG", "\x89PNG\r\n"},
+        {"przekroj.bmp", "BM"},
+        {"przekroj.jpg", "\xFF\xD8\xFF"},
+        {"przekroj.jpeg", "\xFF\xD8\xFF"},
+        {"przekroj.gif", "BM"},
+        {"przekroj", "BM"},
+    };
+    for (const auto& p : przypadki) {
+        dialogi->odpowiedz = katalog.Sciezka(p.nazwa);
+        WybierzZMenu("pumi_Zapisz_");
+        const std::string bajty = Zawartosc(katalog.Sciezka(p.nazwa));
+        EXPECT_TRUE(bajty.starts_with(p.poczatek)) << p.nazwa;
+        const QImage wczytany(QString::fromStdString(katalog.Sciezka(p.nazwa)));
+        EXPECT_EQ(wczytany.size(), okno->ObrazPrzekroju().size()) << p.nazwa;
+    }
+    ASSERT_FALSE(dialogi->pytania.empty());
+    const TDialogZapisu& d = dialogi->pytania.back();
+    EXPECT_EQ(d.tytul, "Zapis do pliku");
+    EXPECT_EQ(d.rozszerzenie, "jpg");
+    EXPECT_EQ(d.nazwa, "");
+    EXPECT_EQ(d.katalog, "");
+    EXPECT_TRUE(d.filtr.starts_with("Bitmaps (*.bmp);;JPEG Image File (*.jpg);;")) << d.filtr;
+    EXPECT_NE(d.filtr.find("PNG Image (*.png)"), std::string::npos);
+    EXPECT_NE(d.filtr.find("GIF Image (*.gif)"), std::string::npos);
+    EXPECT_EQ(zapis.Liczba(), 0u);
+
+    // Cancelled: nothing is written.
+    dialogi->odpowiedz = std::nullopt;
+    const size_t pliki = katalog.Pliki().size();
+    WybierzZMenu("pumi_Zapisz_");
+    EXPECT_EQ(katalog.Pliki().size(), pliki);
+}
+
+TEST_F(Eksport, MenuWObuJezykach) {
+    CzekajNaInformacje();
+    QAction* drukuj = okno->findChild<QAction*>(QStringLiteral("pumi_Drukuj_"));
+    QAction* zapisz = okno->findChild<QAction*>(QStringLiteral("pumi_Zapisz_"));
+    ASSERT_TRUE(drukuj && zapisz);
+    EXPECT_EQ(S(drukuj->text()), "Drukuj");
+    EXPECT_EQ(S(zapisz->text()), "Zapisz");
+    Kliknij("img_English_");
+    EXPECT_EQ(S(drukuj->text()), "Print");
+    EXPECT_EQ(S(zapisz->text()), "Save");
+    Kliknij("img_Polski_");
+    EXPECT_EQ(S(drukuj->text()), "Drukuj");
+    // A separator between the two.
+    const QList<QAction*> akcje = K<QMenu>("pum_Przekroj_")->actions();
+    ASSERT_EQ(akcje.size(), 3);
+    EXPECT_TRUE(akcje[1]->isSeparator());
+}
+
+// The program's own save dialog with the settings it was given.
+TEST(DialogZapisu, Ustawienia) {
+    TKatalogTymczasowy katalog;
+    TDialogZapisu d;
+    d.tytul = "Zapis do pliku";
+    d.filtr = "plik tekstowy (*.txt);;wszystkie pliki (*)";
+    d.nazwa = "tolvenka";
+    d.rozszerzenie = "txt";
+    d.katalog = katalog.Katalog() + "/";
+    const std::unique_ptr<QFileDialog> dialog = UtworzDialogZapisu(d, nullptr);
+    EXPECT_EQ(S(dialog->windowTitle()), "Zapis do pliku");
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->nameFilters(), (QStringList{QStringLiteral("plik tekstowy (*.txt)"),
+                                                  QStringLiteral("wszystkie pliki (*)")}));
+    EXPECT_EQ(S(dialog->selectedNameFilter()), "plik tekstowy (*.txt)");
+    EXPECT_EQ(S(dialog->defaultSuffix()), "txt");
+    EXPECT_EQ(S(dialog->directory().absolutePath()), katalog.Katalog());
+    ASSERT_EQ(dialog->selectedFiles().size(), 1);
+    EXPECT_EQ(S(dialog->selectedFiles()[0]), katalog.Katalog() + "/tolvenka.txt");
+    EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+}  // namespace

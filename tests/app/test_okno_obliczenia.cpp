@@ -1,0 +1,145 @@
+// The computation from the results window: the hand-over, Calculate with its
+// progress and completion, and closing the window while the workers run.
+
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <atomic>
+#include <thread>
+
+#include "engine/model.h"
+#include "engine/obliczenia.h"
+#include "engine/ramka_szybka.h"
+#include "tests/app/okno_testowe.h"
+#include "tests/app/przekroje_okna.h"
+
+namespace {
+
+using Obliczenia = OknoWynikow;
+
+TEST_F(Obliczenia, OdPrzekazaniaDoPowierzchni) {
+    CzekajNaInformacje();
+    ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("10", "20")));
+    EXPECT_EQ(Polecenia(), (TStanPolecen{true, true, false, false}));
+    EXPECT_TRUE(Pamietnik().isEmpty());
+    EXPECT_EQ(Postep(), 0);
+
+    QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
+    EXPECT_EQ(Polecenia(), (TStanPolecen{false, false, false, false}));
+    EXPECT_FALSE(okno->PokazPowierzchnie());
+    EXPECT_EQ(K<QProgressBar>("pb_Obliczenia_")->maximum(), 360);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!okno->ObliczeniaTrwaja(), 120000);
+    QTRY_COMPARE_WITH_TIMEOUT(Postep(), 360, 5000);
+    EXPECT_EQ(Pamietnik(), QStringList{QStringLiteral("obliczenia zakończone")});
+    // Calculate waits for the next accepted data.
+    EXPECT_EQ(Polecenia(), (TStanPolecen{true, false, true, true}));
+    EXPECT_TRUE(okno->PokazPowierzchnie());
+    EXPECT_FALSE(okno->PokazCieciePoziome());
+    EXPECT_FALSE(okno->PokazCieciePionowe());
+    EXPECT_EQ(zapis.Liczba(), 0u);
+    // The wire model is drawn: blue meridians and red rings on white.
+    QTRY_VERIFY_WITH_TIMEOUT(Piksele(okno->ObrazWykresu(), Qt::blue) > 1000, 5000);
+    EXPECT_GT(Piksele(okno->ObrazWykresu(), Qt::red), 1000);
+    EXPECT_EQ(Piksele(okno->ObrazPrzekroju(), Qt::white),
+              okno->ObrazPrzekroju().width() * okno->ObrazPrzekroju().height());
+
+    // New data: the old results are put away until the next computation.
+    ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("10", "20")));
+    EXPECT_EQ(Polecenia(), (TStanPolecen{true, true, false, false}));
+    EXPECT_TRUE(Pamietnik().isEmpty());
+    EXPECT_EQ(Postep(), 0);
+    EXPECT_FALSE(okno->PokazPowierzchnie());
+    okno->FormPaint();
+    EXPECT_EQ(Piksele(okno->ObrazWykresu(), Qt::blue), 0);
+
+    // A second computation runs the same way.
+    QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!okno->ObliczeniaTrwaja(), 120000);
+    QTRY_COMPARE_WITH_TIMEOUT(Postep(), 360, 5000);
+    EXPECT_EQ(Pamietnik(), QStringList{QStringLiteral("obliczenia zakończone")});
+    EXPECT_EQ(Polecenia(), (TStanPolecen{true, false, true, true}));
+}
+
+// Until the data window exists, Data hands over its initial section.
+TEST_F(Obliczenia, DanePrzekazujaPrzekrojPoczatkowy) {
+    CzekajNaInformacje();
+    QTest::mouseClick(K<QPushButton>("btn_Dane_"), Qt::LeftButton);
+    EXPECT_EQ(Polecenia(), (TStanPolecen{true, true, false, false}));
+    EXPECT_EQ(TGlobal::liczba_pretow, 0);
+    EXPECT_EQ(TGlobal::podzX, 50);
+    EXPECT_EQ(TGlobal::podzY, 100);
+    EXPECT_EQ(zapis.Liczba(), 0u);
+}
+
+// Closing while the workers run stops them and waits for them; their queued
+// steps find no window, and the section model is released.
+TEST_F(Obliczenia, ZamkniecieWTrakcieObliczen) {
+    CzekajNaInformacje();
+    // A fine mesh: the computation is surely still running when the window closes,
+    // however many processors share it.
+    ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("400", "800")));
+    QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Postep() > 0, 60000);
+    ASSERT_TRUE(okno->ObliczeniaTrwaja());
+    ASSERT_LT(Postep(), 360);
+    EXPECT_TRUE(okno->close());
+    EXPECT_FALSE(okno->ObliczeniaTrwaja());
+    EXPECT_EQ(TGlobal::obliczenia_w_toku.load(), 0);
+    EXPECT_TRUE(TGlobal::prety.empty());
+    EXPECT_TRUE(TGlobal::siatka.empty());
+    // The steps already posted are dropped, not counted.
+    const int postep = Postep();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Postep(), postep);
+    EXPECT_EQ(zapis.Liczba(), 0u);
+    okno.reset();
+}
+
+// A window destroyed without closing stops its computation the same way.
+TEST_F(Obliczenia, UsuniecieWTrakcieObliczen) {
+    CzekajNaInformacje();
+    ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("400", "800")));
+    QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Postep() > 0, 60000);
+    okno.reset();
+    EXPECT_EQ(TGlobal::obliczenia_w_toku.load(), 0);
+    QCoreApplication::sendPostedEvents();  // the gone window's queued steps go nowhere
+    TGlobal::Zwolnij();
+}
+
+// A computation elsewhere holds the section model: Data fails inside its
+// handler, the error handler tells why, and the window goes on.
+TEST_F(Obliczenia, BladWObsludzeDanych) {
+    CzekajNaInformacje();
+    ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("10", "20")));
+    std::atomic<bool> wolno{false};
+    TTabRamka inne;
+    TObliczenia::TUstawienia u;
+    u.liczba_watkow = 1;
+    u.fabryka = [&wolno](int32_t kat) {
+        while (!wolno.load()) std::this_thread::yield();
+        return RamkaSzybka(kat);
+    };
+    {
+        TObliczenia obliczenia(inne, u);
+        obliczenia.Start();
+        QTest::mouseClick(K<QPushButton>("btn_Dane_"), Qt::LeftButton);
+        wolno.store(true);
+        obliczenia.Czekaj();
+    }
+    ASSERT_EQ(zapis.Liczba(), 1u);
+    EXPECT_EQ(zapis.Ostatni().rodzaj, TRodzajKomunikatu::blad);
+    EXPECT_EQ(zapis.Ostatni().tekst,
+              "Podczas działania programu wystąpił błąd: \r\n"
+              "Przekroju nie można zmienić ani zwolnić w trakcie obliczeń.");
+    // Nothing changed, and the next click works.
+    EXPECT_EQ(TGlobal::podzX, 10);
+    QTest::mouseClick(K<QPushButton>("btn_Dane_"), Qt::LeftButton);
+    EXPECT_EQ(TGlobal::podzX, 50);
+    EXPECT_EQ(zapis.Liczba(), 1u);
+}
+
+}  // namespace
