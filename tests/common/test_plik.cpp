@@ -195,25 +195,10 @@ TEST_F(Plik, ZachowujeWlasciciela) {
 // whole content.
 TEST_F(Plik, Fifo) {
     const std::string fifo = Sciezka("fifo");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    // Both ends held by the test, so the reader ends whatever the save does.
-    const int czytanie = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(czytanie, 0);
-    ::fcntl(czytanie, F_SETFL, 0);
-    const int pisanie = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(pisanie, 0);
-    std::string odebrane;
-    std::thread czytelnik([&] {
-        char bufor[4096];
-        ssize_t n;
-        while ((n = ::read(czytanie, bufor, sizeof bufor)) > 0) odebrane.append(bufor, n);
-    });
+    TFifo odbiorca(fifo);
     const std::string zawartosc(300000, 'f');  // more than a pipe holds at once
     EXPECT_NO_THROW(ZapiszPlikBezpiecznie(fifo, zawartosc));
-    ::close(pisanie);
-    czytelnik.join();
-    ::close(czytanie);
-    EXPECT_EQ(odebrane, zawartosc);
+    EXPECT_EQ(odbiorca.Odbierz(), zawartosc);
     struct stat st;
     ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));

@@ -445,27 +445,10 @@ TEST_F(BatchZapis, StandardoweWyjscie) {
 // A FIFO is written straight into and stays a FIFO.
 TEST_F(BatchZapis, Fifo) {
     const std::string fifo = Sciezka("fifo");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    // The test holds both ends open itself, so that the reader ends whatever
-    // the program does with the name: its end of file comes when the test
-    // lets go of its writing end.
-    const int czytanie = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(czytanie, 0);
-    ::fcntl(czytanie, F_SETFL, 0);
-    const int pisanie = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(pisanie, 0);
-    std::string odebrane;
-    std::thread czytelnik([&] {
-        char bufor[65536];
-        ssize_t n;
-        while ((n = ::read(czytanie, bufor, sizeof bufor)) > 0) odebrane.append(bufor, n);
-    });
+    TFifo odbiorca(fifo);
     const TWynik w = ZapiszDo(fifo);
-    ::close(pisanie);
-    czytelnik.join();
-    ::close(czytanie);
+    EXPECT_EQ(odbiorca.Odbierz(), WzorMN());
     EXPECT_EQ(w.kod, 0) << w.bledy;
-    EXPECT_EQ(odebrane, WzorMN());
     const auto st = Stan(fifo);
     ASSERT_TRUE(st);
     EXPECT_TRUE(S_ISFIFO(st->st_mode));

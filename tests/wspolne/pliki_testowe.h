@@ -1,6 +1,8 @@
 #pragma once
 // File helpers the tests of several layers share.
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A fresh folder under /tmp, removed with its content when the object goes.
@@ -62,4 +65,42 @@ class TLimitRozmiaruPliku {
   private:
     struct sigaction sygnal_ {};
     rlimit stary_{};
+};
+
+// A FIFO in the test's folder whose both ends the test holds itself, so that
+// the reader ends whatever the code under test does with the name: its end of
+// file comes when Odbierz lets go of the writing end.
+class TFifo {
+  public:
+    explicit TFifo(const std::string& nazwa) {
+        if (::mkfifo(nazwa.c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO");
+        czytanie_ = ::open(nazwa.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ::fcntl(czytanie_, F_SETFL, 0);
+        pisanie_ = ::open(nazwa.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (czytanie_ < 0 || pisanie_ < 0) throw std::runtime_error("cannot open the FIFO");
+        czytelnik_ = std::thread([this] {
+            char bufor[65536];
+            ssize_t n;
+            while ((n = ::read(czytanie_, bufor, sizeof bufor)) > 0) odebrane_.append(bufor, n);
+        });
+    }
+    ~TFifo() { Odbierz(); }
+    TFifo(const TFifo&) = delete;
+    TFifo& operator=(const TFifo&) = delete;
+
+    // Everything written into the FIFO so far.
+    const std::string& Odbierz() {
+        if (pisanie_ >= 0) {
+            ::close(pisanie_);
+            pisanie_ = -1;
+            czytelnik_.join();
+            ::close(czytanie_);
+        }
+        return odebrane_;
+    }
+
+  private:
+    int czytanie_ = -1, pisanie_ = -1;
+    std::thread czytelnik_;
+    std::string odebrane_;
 };
