@@ -10,10 +10,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/zelvora3d.h"
+#include "engine/obliczenia.h"
 #include "tests/app/komunikaty_testowe.h"
 #include "tests/app/przekroje_okna.h"
 
@@ -80,4 +83,23 @@ inline int Piksele(const QImage& obraz, QColor kolor) {
         for (int x = 0; x < obraz.width(); ++x) n += obraz.pixelColor(x, y) == kolor;
     }
     return n;
+}
+
+// Runs `akcja` while a computation of its own holds the section model, as
+// one running elsewhere would; the computation then ends.
+template <class F>
+void PrzyZajetymModelu(F akcja) {
+    std::atomic<bool> wolno{false};
+    TTabRamka inne;
+    TObliczenia::TUstawienia u;
+    u.liczba_watkow = 1;
+    u.fabryka = [&wolno](int32_t kat) {
+        while (!wolno.load()) std::this_thread::yield();
+        return RamkaSzybka(kat);
+    };
+    TObliczenia obliczenia(inne, u);
+    obliczenia.Start();
+    akcja();
+    wolno.store(true);
+    obliczenia.Czekaj();
 }

@@ -136,20 +136,7 @@ TEST_F(Jezyk, BladPoAngielsku) {
     CzekajNaInformacje();
     ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("10", "20")));
     Kliknij("img_English_");
-    std::atomic<bool> wolno{false};
-    TTabRamka inne;
-    TObliczenia::TUstawienia u;
-    u.liczba_watkow = 1;
-    u.fabryka = [&wolno](int32_t kat) {
-        while (!wolno.load()) std::this_thread::yield();
-        return RamkaSzybka(kat);
-    };
-    {
-        TObliczenia obliczenia(inne, u);
-        obliczenia.Start();
-        Kliknij("btn_Dane_");
-        wolno.store(true);
-    }
+    PrzyZajetymModelu([&] { Kliknij("btn_Dane_"); });
     ASSERT_EQ(zapis.Liczba(), 1u);
     EXPECT_EQ(zapis.Ostatni().rodzaj, TRodzajKomunikatu::blad);
     EXPECT_EQ(zapis.Ostatni().tekst,

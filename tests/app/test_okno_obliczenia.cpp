@@ -115,21 +115,8 @@ TEST_F(Obliczenia, UsuniecieWTrakcieObliczen) {
 TEST_F(Obliczenia, BladWObsludzeDanych) {
     CzekajNaInformacje();
     ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("10", "20")));
-    std::atomic<bool> wolno{false};
-    TTabRamka inne;
-    TObliczenia::TUstawienia u;
-    u.liczba_watkow = 1;
-    u.fabryka = [&wolno](int32_t kat) {
-        while (!wolno.load()) std::this_thread::yield();
-        return RamkaSzybka(kat);
-    };
-    {
-        TObliczenia obliczenia(inne, u);
-        obliczenia.Start();
-        QTest::mouseClick(K<QPushButton>("btn_Dane_"), Qt::LeftButton);
-        wolno.store(true);
-        obliczenia.Czekaj();
-    }
+    PrzyZajetymModelu(
+        [&] { QTest::mouseClick(K<QPushButton>("btn_Dane_"), Qt::LeftButton); });
     ASSERT_EQ(zapis.Liczba(), 1u);
     EXPECT_EQ(zapis.Ostatni().rodzaj, TRodzajKomunikatu::blad);
     EXPECT_EQ(zapis.Ostatni().tekst,
