@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -54,6 +55,15 @@ void TObraz::mouseReleaseEvent(QMouseEvent* e) {
 
 void TObraz::mouseMoveEvent(QMouseEvent* e) {
     if (na_ruch) na_ruch(e);
+}
+
+void TObraz::wheelEvent(QWheelEvent* e) {
+    if (!na_kolko) {
+        QWidget::wheelEvent(e);
+        return;
+    }
+    na_kolko(e);
+    e->accept();
 }
 
 TPanel::TPanel(QWidget* rodzic) : QFrame(rodzic) {

@@ -14,6 +14,7 @@
 #include <functional>
 
 class QMouseEvent;
+class QWheelEvent;
 
 // A picture showing its bitmap: at its own size from the top-left corner, or
 // stretched over the picture, or scaled keeping its proportions.
@@ -33,12 +34,14 @@ class TObraz : public QWidget {
     std::function<void(QMouseEvent*)> na_nacisniecie;
     std::function<void(QMouseEvent*)> na_zwolnienie;
     std::function<void(QMouseEvent*)> na_ruch;
+    std::function<void(QWheelEvent*)> na_kolko;
 
   protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
   private:
     QImage bitmapa_;

@@ -44,3 +44,32 @@ struct TPoczatek {
 // or three quarters of the height down for the vertical cut, whose curves
 // rise mostly above N = 0.
 TPoczatek PoczatekPrzekroju(int32_t szerokosc, int32_t wysokosc, bool ciecie_pionowe);
+
+// Dragging over the 3-D picture turns the view by moving the turn track bars:
+// one degree for every this many pixels the mouse has moved since the press.
+constexpr int32_t piksele_na_stopien = 2;
+// The turn track bars' positions run over one whole turn.
+constexpr int32_t pelny_obrot = 360;
+
+// A turn track bar's position after a drag of `piksele` from the position it
+// had at the press, brought into 0 … 359 by whole turns. No movement keeps
+// the position as it was, 360 included.
+int32_t ObrotPrzeciagniecia(int32_t poczatek, int32_t piksele);
+
+// The wheel's angle in eighths of a degree for one step of a common mouse.
+constexpr int32_t kat_kroku_kolka = 120;
+
+// A scale track bar's position after `kroki` steps of the wheel, held within
+// its range.
+int32_t PolozenieSkali(TSuwak s, int32_t kroki);
+
+// Wheel angle gathered until it makes whole steps: a touchpad sends the
+// angle of one step in many small parts.
+class TKolko {
+  public:
+    // The whole steps the angle `kat` completes; the rest is kept.
+    int32_t Kroki(int32_t kat);
+
+  private:
+    int32_t reszta_ = 0;
+};

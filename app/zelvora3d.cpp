@@ -323,6 +323,10 @@ void Tfrm_Zelvora3D::PolaczZdarzenia() {
             Bezpiecznie([this] { btn_Zapisz_MN_Click(); }));
     connect(pumi_Drukuj_, &QAction::triggered, this, Bezpiecznie([this] { pumi_Drukuj_Click(); }));
     connect(pumi_Zapisz_, &QAction::triggered, this, Bezpiecznie([this] { pumi_Zapisz_Click(); }));
+    img_Wykres_->na_nacisniecie = Bezpiecznie([this](QMouseEvent* e) { img_Wykres_MouseDown(e); });
+    img_Wykres_->na_ruch = Bezpiecznie([this](QMouseEvent* e) { img_Wykres_MouseMove(e); });
+    img_Wykres_->na_zwolnienie = Bezpiecznie([this](QMouseEvent* e) { img_Wykres_MouseUp(e); });
+    img_Wykres_->na_kolko = Bezpiecznie([this](QWheelEvent* e) { img_Wykres_Wheel(e); });
     img_Polski_->na_klikniecie = Bezpiecznie([this] { img_Polski_Click(); });
     img_English_->na_klikniecie = Bezpiecznie([this] { img_English_Click(); });
     img_LogoWTQ_->na_klikniecie = Bezpiecznie([this] { img_LogoWTQ_Click(); });

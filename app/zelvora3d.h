@@ -6,6 +6,7 @@
 // the cuts, and frees them all when it closes.
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,8 @@
 class QAction;
 class QGroupBox;
 class QMenu;
+class QMouseEvent;
+class QWheelEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
@@ -115,6 +118,12 @@ class Tfrm_Zelvora3D : public QWidget {
     void ed_zj_Change();
     void ed_zk_Change();
     void spt_Podziel_Moved();
+    // Dragging with the left button turns the view and the wheel scales it,
+    // both through the track bars, so bars, hints and picture agree.
+    void img_Wykres_MouseDown(QMouseEvent* e);
+    void img_Wykres_MouseMove(QMouseEvent* e);
+    void img_Wykres_MouseUp(QMouseEvent* e);
+    void img_Wykres_Wheel(QWheelEvent* e);
 
     void btn_Przekroj_Click();
     // The cuts of the surface at the edits' values, shown at once.
@@ -204,6 +213,13 @@ class Tfrm_Zelvora3D : public QWidget {
     float dzialka_Y = 100;
     int32_t x0_przekroju = 0;
     int32_t y0_przekroju = 0;
+
+    // A drag turning the view: where it started and the turn bars' positions then.
+    bool obracanie_ = false;
+    QPoint poczatek_obrotu_;
+    int32_t alfa_przy_nacisnieciu_ = 0;
+    int32_t beta_przy_nacisnieciu_ = 0;
+    TKolko kolko_;
 
     bool rysunki_nieaktualne_ = true;
     int liczba_odrysowan_ = 0;

@@ -2,8 +2,10 @@
 // track bars, the up-downs of their ranges, the splitter and resizing.
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QSlider>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "app/kontrolki.h"
@@ -147,4 +149,37 @@ void Tfrm_Zelvora3D::spt_Podziel_Moved() {
     udzial_przekroju = ::UdzialPrzekroju(img_Przekroj_->width(), pnl_Wykres_->width());
     FormResize();
     Odrysuj();
+}
+
+void Tfrm_Zelvora3D::img_Wykres_MouseDown(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    obracanie_ = true;
+    poczatek_obrotu_ = e->position().toPoint();
+    alfa_przy_nacisnieciu_ = tb_Alfa_->value();
+    beta_przy_nacisnieciu_ = tb_Beta_->value();
+    img_Wykres_->setCursor(Qt::ClosedHandCursor);
+}
+
+void Tfrm_Zelvora3D::img_Wykres_MouseMove(QMouseEvent* e) {
+    if (!obracanie_) return;
+    const QPoint przesuniecie = e->position().toPoint() - poczatek_obrotu_;
+    // Rightward turns the front of the surface to the right; downward tips its
+    // top toward the viewer, as if the picture were held by its front.
+    tb_Beta_->setValue(ObrotPrzeciagniecia(beta_przy_nacisnieciu_, przesuniecie.x()));
+    tb_Alfa_->setValue(ObrotPrzeciagniecia(alfa_przy_nacisnieciu_, -przesuniecie.y()));
+}
+
+void Tfrm_Zelvora3D::img_Wykres_MouseUp(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !obracanie_) return;
+    obracanie_ = false;
+    img_Wykres_->setCursor(Qt::CrossCursor);
+}
+
+void Tfrm_Zelvora3D::img_Wykres_Wheel(QWheelEvent* e) {
+    const int32_t kroki = kolko_.Kroki(e->angleDelta().y());
+    if (kroki == 0) return;
+    for (QSlider* suwak : {tb_zi_, tb_zj_, tb_zk_}) {
+        suwak->setValue(
+            PolozenieSkali({suwak->minimum(), suwak->maximum(), suwak->value()}, kroki));
+    }
 }

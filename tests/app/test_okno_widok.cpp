@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QWheelEvent>
+#include <array>
+#include <string>
 #include <QSlider>
 
 #include "app/kontrolki.h"
@@ -188,6 +191,78 @@ TEST_F(Widok, NieMniejszeNizProjekt) {
     QCoreApplication::processEvents();
     EXPECT_GE(okno->width(), 792);
     EXPECT_GE(okno->height(), 573);
+}
+
+// Dragging over the 3-D picture moves the turn bars: their hints and the view
+// follow as if the bars had been moved by hand.
+TEST_F(Widok, PrzeciaganieObracaWidok) {
+    CzekajNaInformacje();
+    QWidget* obraz = K<QWidget>("img_Wykres_");
+    QSlider* alfa = K<QSlider>("tb_Alfa_");
+    QSlider* beta = K<QSlider>("tb_Beta_");
+    ASSERT_TRUE(obraz && alfa && beta);
+
+    QTest::mousePress(obraz, Qt::LeftButton, {}, QPoint(100, 300));
+    EXPECT_EQ(obraz->cursor().shape(), Qt::ClosedHandCursor);
+    const struct {
+        QPoint mysz;
+        int alfa, beta;
+    } kroki[] = {
+        {{140, 280}, 105, 140},  // right and up: both turns grow
+        {{100, 300}, 95, 120},   // back where it started
+        {{60, 500}, 355, 100},   // far down: below zero by a whole turn
+    };
+    for (const auto& k : kroki) {
+        const int odrysowania = okno->LiczbaOdrysowan();
+        QTest::mouseMove(obraz, k.mysz);
+        EXPECT_EQ(alfa->value(), k.alfa) << k.mysz.x() << "," << k.mysz.y();
+        EXPECT_EQ(beta->value(), k.beta) << k.mysz.x() << "," << k.mysz.y();
+        EXPECT_EQ(S(alfa->toolTip()), "obrót w pionie: " + std::to_string(k.alfa));
+        EXPECT_EQ(S(beta->toolTip()), "obrót w poziomie: " + std::to_string(k.beta));
+        EXPECT_FLOAT_EQ(okno->Widok().beta, StopnieNaRadiany(k.beta));
+        EXPECT_GT(okno->LiczbaOdrysowan(), odrysowania);
+    }
+    QTest::mouseRelease(obraz, Qt::LeftButton, {}, QPoint(60, 500));
+    EXPECT_EQ(obraz->cursor().shape(), Qt::CrossCursor);
+
+    // Released, the mouse no longer turns anything; nor does the right button.
+    QTest::mouseMove(obraz, QPoint(200, 100));
+    QTest::mousePress(obraz, Qt::RightButton, {}, QPoint(200, 100));
+    QTest::mouseMove(obraz, QPoint(10, 10));
+    QTest::mouseRelease(obraz, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(alfa->value(), 355);
+    EXPECT_EQ(beta->value(), 100);
+}
+
+// The wheel scales all three axes together, each within its own range.
+TEST_F(Widok, KolkoSkaluje) {
+    CzekajNaInformacje();
+    QWidget* obraz = K<QWidget>("img_Wykres_");
+    ASSERT_TRUE(obraz);
+    auto obroc = [&](int kat) {
+        const QPointF w(150, 200);
+        QWheelEvent e(w, obraz->mapToGlobal(w), QPoint(), QPoint(0, kat), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(obraz, &e);
+    };
+    auto skale = [&] {
+        return std::array{K<QSlider>("tb_zi_")->value(), K<QSlider>("tb_zj_")->value(),
+                          K<QSlider>("tb_zk_")->value()};
+    };
+    obroc(120);
+    EXPECT_EQ(skale(), (std::array{6, 6, 11}));
+    EXPECT_EQ(S(K<QSlider>("tb_zk_")->toolTip()), "skala z: 11");
+    EXPECT_EQ(okno->Widok().zi, 6);
+    obroc(60);  // half a step waits for the other half
+    EXPECT_EQ(skale(), (std::array{6, 6, 11}));
+    obroc(60);
+    EXPECT_EQ(skale(), (std::array{7, 7, 12}));
+    obroc(-120 * 30);
+    EXPECT_EQ(skale(), (std::array{1, 1, 1}));
+    obroc(120 * 15);
+    EXPECT_EQ(skale(), (std::array{16, 16, 16}));
+    obroc(120 * 15);  // each bar stops at its own maximum
+    EXPECT_EQ(skale(), (std::array{20, 20, 20}));
 }
 
 }  // namespace

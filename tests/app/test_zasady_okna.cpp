@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+
 #include "app/polecenia.h"
 #include "app/widok_okna.h"
 #include "lang/teksty.h"
@@ -125,6 +128,53 @@ TEST(WidokOkna, PoczatekWykresuPrzekroju) {
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(PoczatekPrzekroju(p.w, p.h, p.pionowe), p.p) << p.w << "×" << p.h;
+    }
+}
+
+TEST(WidokOkna, ObrotPrzeciagniecia) {
+    const struct {
+        const char* opis;
+        int32_t poczatek, piksele, polozenie;
+    } przypadki[] = {
+        {"no movement", 95, 0, 95},
+        {"no movement keeps a full turn", 360, 0, 360},
+        {"less than a degree keeps it too", 360, 1, 360},
+        {"two pixels a degree", 95, 10, 100},
+        {"back the other way", 95, -10, 90},
+        {"odd pixels round toward the press", 95, -11, 90},
+        {"over the top by whole turns", 355, 20, 5},
+        {"below zero by whole turns", 3, -20, 353},
+        {"one degree under zero", 0, -2, 359},
+        {"from a full turn onward", 360, 2, 1},
+        {"two whole turns", 120, 1440, 120},
+        {"a huge drag stays in range", 120, INT32_MAX, (120 + INT32_MAX / 2) % 360},
+        {"a huge drag back", 120, INT32_MIN, ((120 + INT32_MIN / 2) % 360 + 360) % 360},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(ObrotPrzeciagniecia(p.poczatek, p.piksele), p.polozenie) << p.opis;
+    }
+}
+
+TEST(WidokOkna, KolkoZmieniaSkale) {
+    const struct {
+        TSuwak s;
+        int32_t kroki, polozenie;
+    } przypadki[] = {
+        {{1, 20, 5}, 1, 6},           {{1, 20, 5}, -1, 4},         {{1, 20, 5}, -10, 1},
+        {{1, 20, 5}, 100, 20},        {{1, 100, 20}, 50, 70},      {{1, 20, 20}, 1, 20},
+        {{1, 20, 5}, INT32_MAX, 20},  {{1, 20, 5}, INT32_MIN, 1},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(PolozenieSkali(p.s, p.kroki), p.polozenie)
+            << p.s.polozenie << " in " << p.s.minimum << "…" << p.s.maksimum << " by " << p.kroki;
+    }
+
+    // A touchpad's small angles make a step once they add up to one.
+    TKolko kolko;
+    const int32_t katy[] = {40, 40, 40, 120, -60, -120, 300, INT32_MAX, INT32_MAX};
+    const int32_t kroki[] = {0, 0, 1, 1, 0, -1, 2, INT32_MAX / 120, INT32_MAX / 120};
+    for (size_t i = 0; i < std::size(katy); ++i) {
+        EXPECT_EQ(kolko.Kroki(katy[i]), kroki[i]) << "angle " << i << ": " << katy[i];
     }
 }
 
