@@ -37,25 +37,36 @@ void Osie(Canvas& c, int32_t x0, int32_t y0, const char* os_pozioma, int odsunie
     c.Tekst(x0 + 10, 5, os_pionowa);
 }
 
-bool KrokRysowalny(float krok) {
-    return std::isfinite(krok) && krok >= najmniejszy_krok_podzialki;
+// How many steps lie between two drawn tick lines: 1 for a legible step,
+// otherwise enough to space them `krok_przerzedzony` apart; 0 for a step that
+// draws none.
+long double CoKtoraLinia(float krok) {
+    if (!std::isfinite(krok) || krok <= 0) return 0;
+    if (krok >= najmniejszy_czytelny_krok) return 1;
+    const long double co = std::ceil(krok_przerzedzony / static_cast<long double>(krok));
+    return std::isfinite(co) ? co : 0;
 }
 
 // Tick lines on both sides of the origin along one axis, numbered with
 // multiples of the spacing.
 void Podzialka(Canvas& c, bool pionowe_linie, int32_t poczatek, float krok, float dzialka) {
-    if (!KrokRysowalny(krok)) return;
+    const long double co = CoKtoraLinia(krok);
+    if (co == 0) return;
     const int W = c.Szerokosc(), H = c.Wysokosc();
     const int32_t rozmiar = pionowe_linie ? W : H;
     // Lines towards the lesser coordinate carry negative numbers on the
     // horizontal axis and positive ones on the vertical axis (up is positive).
     for (int strona : {-1, 1}) {
         const long double zasieg = strona < 0 ? poczatek : static_cast<long double>(rozmiar) - poczatek;
-        const int n = ZaokraglijPiksel(zasieg / krok);
-        for (int i = 1; i <= n; ++i) {
-            const int p = ZaokraglijPiksel(poczatek + strona * static_cast<long double>(i) * krok);
+        // The steps that reach the picture's edge, rounded as a pixel is; the
+        // drawn lines, one in `co` of them, are few whatever the step.
+        const long double n = std::nearbyint(zasieg / krok);
+        const long double linie = std::floor(n / co);
+        for (long double j = 1; j <= linie; ++j) {
+            const long double i = j * co;
+            const int p = ZaokraglijPiksel(static_cast<double>(poczatek + strona * i * krok));
             const int znak = pionowe_linie ? strona : -strona;
-            const std::string liczba = FormatujOgolnie(znak * static_cast<long double>(i) * dzialka);
+            const std::string liczba = FormatujOgolnie(znak * i * dzialka);
             if (pionowe_linie) {
                 c.PrzesunDo(p, 0);
                 c.LiniaDo(p, H);

@@ -38,6 +38,10 @@ TDzialki RysujCieciePoziome(Canvas& c, std::span<const TMomenty> krzywa, int32_t
 TDzialki RysujCieciePionowe(Canvas& c, const TCieciePionowe& ciecie, int32_t x0, int32_t y0,
                             const TSkale& skale, const TTekstyWykresu& teksty);
 
-// Steps closer than this many pixels draw no tick lines: the lines would merge,
-// and a zero, negative or tiny spacing must not draw without end.
-constexpr double najmniejszy_krok_podzialki = 2.0;
+// Tick lines closer than `najmniejszy_czytelny_krok` pixels would merge into a
+// black field with their numbers written over each other: only every k-th
+// line is drawn then, k the least that spaces them `krok_przerzedzony` apart,
+// and it carries its own number k·i·spacing. A zero, negative or not finite
+// step draws no tick lines.
+constexpr double najmniejszy_czytelny_krok = 10.0;
+constexpr double krok_przerzedzony = 25.0;

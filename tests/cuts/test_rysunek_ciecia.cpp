@@ -77,9 +77,14 @@ TEST(RysunekCieciaPoziomego, Odstepy) {
         {"abc", "", 24, 16, "-100"},    // not numbers: 100
         {"0", "100", 0, 16, "100"},      // no tick lines across
         {"-50", "0", 0, 0, nullptr},     // none at all
-        {"1e-9", "1e30", 0, 0, nullptr}, // closer than 2 pixels; beyond the picture
-        {"0,5", "200", 0, 8, "200"},     // 0,125 pixel apart
-        {"8", "8", 2 * 150, 2 * 100, "-8"},  // exactly 2 pixels apart
+        {"1e39", "-1e39", 0, 0, nullptr},  // beyond a float: none
+        {"40", "40", 2 * 30, 2 * 20, "-40"},  // 10 pixels: still every line
+        // Closer steps draw every k-th line, 25 pixels or a little more apart,
+        // numbered with its own multiple.
+        {"39", "39", 2 * 10, 2 * 7, "-117"},  // 9,75 pixels: every 3rd
+        {"8", "8", 2 * 11, 2 * 7, "-104"},    // 2 pixels: every 13th
+        {"0,5", "200", 2 * 12, 8, "-100"},    // 0,125 pixel: every 200th
+        {"1e-30", "1e30", 2 * 12, 0, nullptr},  // far finer; beyond the picture
     };
     for (const auto& p : przypadki) {
         TKanwaZapisujaca c(600, 400);
