@@ -265,7 +265,7 @@ ZELVORA_ZAWSZE TMaska Odksztalcenia(const TPrzebieg<TPrawo>& p, int32_t i,
 #pragma GCC unroll 4
         for (int g = 0; g < wektory; ++g) {
             const v8d e = (v - p.e[g]) * p.c[g];
-            watpliwe = Lub(watpliwe, BliskoSrodka(e, margines_odksztalcenia));
+            watpliwe = Lub(watpliwe, BliskoSrodka<margines_odksztalcenia>(e));
             eps[b * wektory + g] = NaFloat(e);
         }
     }

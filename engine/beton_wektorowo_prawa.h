@@ -104,7 +104,7 @@ struct TPrawoKwadrat {
         for (int b = 0; b < N; ++b) {
             const v8d e = NaDouble(eps[b]);
             const v8d s = Fma(minus_B, e, A) * e;
-            TMaska m = BliskoSrodka(s, margines);
+            TMaska m = BliskoSrodka<margines>(s);
             // Clamped lanes give 0 and fc exactly; the others near 0 go to
             // the plain law.
             if constexpr (male) m = Lub(m & MiedzyZeremA(eps[b], c2), MiedzyZeremA(eps[b], maly));
@@ -264,7 +264,7 @@ struct TPrawoPotega {
         for (int b = 0; b < N; ++b) {
             v8d sigma = f[b] * fc;
             const TMaska m =
-                (BliskoSrodka(sigma, margines) & Mniejsze(zero, e[b]) & Mniejsze(e[b], c2)) |
+                (BliskoSrodka<margines>(sigma) & Mniejsze(zero, e[b]) & Mniejsze(e[b], c2)) |
                 MiedzyZeremA(eps[b], maly);
             if constexpr (maski) oddaj[b] = m;
             ktorekolwiek = Lub(ktorekolwiek, m);
@@ -311,7 +311,7 @@ struct TPrawoPotega {
                 const v8d h = forma == 0 ? Fma(x, A[1], A[0])
                                          : Fma(Fma(Fma(Fma(x, A[4], A[3]), x, A[2]), x, A[1]), x, A[0]);
                 const v8d sigma = Fma(-Fma(x, h, P), d.stany[g].Q, fc);
-                const TMaska m = BliskoSrodka(sigma, margines);
+                const TMaska m = BliskoSrodka<margines>(sigma);
                 if constexpr (maski) oddaj[b * W + g] = m;
                 ktorekolwiek = Lub(ktorekolwiek, m);
                 wynik[b * W + g] = NaFloat(sigma);
