@@ -258,18 +258,18 @@ template <int B, class TPrawo>
 ZELVORA_ZAWSZE TMaska Odksztalcenia(const TPrzebieg<TPrawo>& p, int32_t i,
                                     v8f (&eps)[B * TPrawo::wektory]) {
     constexpr int wektory = TPrawo::wektory;
-    TMaska watpliwe = 0;
+    TMaska pewne = wszystkie;
 #pragma GCC unroll 16
     for (int b = 0; b < B; ++b) {
         const v8d v = Rowne<v8d>(static_cast<double>(p.k.v[i + b]));
 #pragma GCC unroll 4
         for (int g = 0; g < wektory; ++g) {
             const v8d e = (v - p.e[g]) * p.c[g];
-            watpliwe = Lub(watpliwe, BliskoSrodka<margines_odksztalcenia>(e));
+            pewne = DalekoOdSrodka<margines_odksztalcenia>(e, pewne);
             eps[b * wektory + g] = NaFloat(e);
         }
     }
-    return watpliwe;
+    return Poza(pewne);
 }
 
 template <int B, class TPrawo>

@@ -99,20 +99,26 @@ struct TPrawoKwadrat {
     // and with `maski` each vector's too.
     template <int N, bool male, bool maski>
     ZELVORA_ZAWSZE TMaska Licz(const v8f (&eps)[N], v8f (&sigma)[N], TMaska* oddaj) const {
-        TMaska ktorekolwiek = 0;
+        TMaska ktorekolwiek = 0, pewne = wszystkie;
 #pragma GCC unroll 8
         for (int b = 0; b < N; ++b) {
             const v8d e = NaDouble(eps[b]);
             const v8d s = Fma(minus_B, e, A) * e;
-            TMaska m = BliskoSrodka<margines>(s);
-            // Clamped lanes give 0 and fc exactly; the others near 0 go to
-            // the plain law.
-            if constexpr (male) m = Lub(m & MiedzyZeremA(eps[b], c2), MiedzyZeremA(eps[b], maly));
-            if constexpr (maski) oddaj[b] = m;
-            ktorekolwiek = Lub(ktorekolwiek, m);
+            if constexpr (male || maski) {
+                TMaska m = BliskoSrodka<margines>(s);
+                // Clamped lanes give 0 and fc exactly; the others near 0 go
+                // to the plain law.
+                if constexpr (male) {
+                    m = Lub(m & MiedzyZeremA(eps[b], c2), MiedzyZeremA(eps[b], maly));
+                }
+                if constexpr (maski) oddaj[b] = m;
+                ktorekolwiek = Lub(ktorekolwiek, m);
+            } else {
+                pewne = DalekoOdSrodka<margines>(s, pewne);
+            }
             sigma[b] = NaFloat(s);
         }
-        return ktorekolwiek;
+        return Lub(ktorekolwiek, Poza(pewne));
     }
 
     TStaleBetonu beton;
@@ -296,7 +302,7 @@ struct TPrawoPotega {
     ZELVORA_ZAWSZE TMaska Rozdzielnie(const v8f (&eps)[B * W], const TDanePrzebiegu& d, int32_t i,
                                       v8f (&wynik)[B * W], TMaska* oddaj) const {
         static_assert(W == wektory);
-        TMaska ktorekolwiek = 0;
+        TMaska pewne = wszystkie;
 #pragma GCC unroll 8
         for (int b = 0; b < B; ++b) {
             const TKomorkaPotegi& k = d.komorki[i + b];
@@ -311,13 +317,15 @@ struct TPrawoPotega {
                 const v8d h = forma == 0 ? Fma(x, A[1], A[0])
                                          : Fma(Fma(Fma(Fma(x, A[4], A[3]), x, A[2]), x, A[1]), x, A[0]);
                 const v8d sigma = Fma(-Fma(x, h, P), d.stany[g].Q, fc);
-                const TMaska m = BliskoSrodka<margines>(sigma);
-                if constexpr (maski) oddaj[b * W + g] = m;
-                ktorekolwiek = Lub(ktorekolwiek, m);
+                if constexpr (maski) {
+                    oddaj[b * W + g] = BliskoSrodka<margines>(sigma);
+                } else {
+                    pewne = DalekoOdSrodka<margines>(sigma, pewne);
+                }
                 wynik[b * W + g] = NaFloat(sigma);
             }
         }
-        return ktorekolwiek;
+        return Poza(pewne);
     }
 
     static void Ustaw(v8d (&t)[2], int j, double w) {
