@@ -167,20 +167,22 @@ struct TStanyPotegi {
 // cell and state it is P + x·(A₁ + x·A₂ …) by Horner, without forming w: the
 // coefficients are within 2⁻⁵² each and the sum is P·(1 + nw + …) within
 // 2⁻⁵²·⁵. aⁿ and cⁿ come from pow, within 2⁻⁵² each, so P·Q·(1 + w)ⁿ is within
-// 2⁻⁵⁰ and, for r ≥ 1/32 (P·Q ≤ 22·σ), σ = fc − P·Q·(1 + w)ⁿ within 2⁻⁴⁵.
+// 2⁻⁵⁰ and, for r ≥ 1/64 (P·Q = tⁿ/(1 − tⁿ)·σ ≤ 63·σ for n ≥ 1),
+// σ = fc − P·Q·(1 + w)ⁿ within 2⁻⁴⁴.
 //
 // The plain long double form is within 2⁻⁴⁷ of the true value for r ≥ 2⁻¹⁶.
-// A result farther than 2⁻⁴⁴ from the middle between two floats therefore
-// rounds to the plain form's float; the few lanes closer to one, or with
-// r < 2⁻¹⁶, are handed to the plain law itself.
+// A result of the general form farther than 2⁻⁴⁴ (512 units of its last bit)
+// from the middle between two floats, or of the separable forms farther than
+// 2⁻⁴³ (1024 units), therefore rounds to the plain form's float; the few lanes
+// closer to one, or with r < 2⁻¹⁶, are handed to the plain law itself.
 struct TPrawoPotega {
     // One vector of states per pass would do; two, with several cells per
     // call, let the long chains of different cells overlap.
     static constexpr int wektory = 2;
     static constexpr int komorki = 4;
-    static constexpr double r_czystej = 1.0 / 32;
+    static constexpr double r_czystej = 1.0 / 64;
     static constexpr TForma formy[] = {{0x1p-7, 0x1p-16}, {0x1p-15, 0x1p-8}};
-    static constexpr uint64_t margines = 512;
+    static constexpr uint64_t margines = 512, margines_rozdzielnie = 1024;
 
     struct TDanePrzebiegu {
         const TKomorkaPotegi* komorki = nullptr;
@@ -318,9 +320,9 @@ struct TPrawoPotega {
                                          : Fma(Fma(Fma(Fma(x, A[4], A[3]), x, A[2]), x, A[1]), x, A[0]);
                 const v8d sigma = Fma(-Fma(x, h, P), d.stany[g].Q, fc);
                 if constexpr (maski) {
-                    oddaj[b * W + g] = BliskoSrodka<margines>(sigma);
+                    oddaj[b * W + g] = BliskoSrodka<margines_rozdzielnie>(sigma);
                 } else {
-                    pewne = DalekoOdSrodka<margines>(sigma, pewne);
+                    pewne = DalekoOdSrodka<margines_rozdzielnie>(sigma, pewne);
                 }
                 wynik[b * W + g] = NaFloat(sigma);
             }
