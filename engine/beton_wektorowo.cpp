@@ -38,10 +38,6 @@ TPrawoPotega::TPrawoPotega(const TStaleWektorowe& s, const TKomorkiAktywne* akty
     : beton(s.beton), fcd(s.fcd) {
     const long double n_l = s.beton.n;
     n = Rowne<v8d>(static_cast<double>(n_l));
-    C2 = Rowne<v8d>(static_cast<double>(n_l * (n_l - 1) / 2));
-    C3 = Rowne<v8d>(static_cast<double>(n_l * (n_l - 1) * (n_l - 2) / 6));
-    C4 = Rowne<v8d>(static_cast<double>(n_l * (n_l - 1) * (n_l - 2) * (n_l - 3) / 24));
-    C5 = Rowne<v8d>(static_cast<double>(n_l * (n_l - 1) * (n_l - 2) * (n_l - 3) * (n_l - 4) / 120));
     odwr_c2 = Rowne<v8d>(static_cast<double>(1.0L / s.eps_c2));
     c2 = Rowne<v8d>(static_cast<double>(s.eps_c2));
     fc = Rowne<v8d>(s.fc);
@@ -59,26 +55,39 @@ TPrawoPotega::TPrawoPotega(const TStaleWektorowe& s, const TKomorkiAktywne* akty
     // The bounds of the separable forms hold for 1 ≤ n ≤ 2 (the binomial
     // coefficients of (1 + w)ⁿ beyond w² stay below 0.07).
     if (!aktywne || !stany || !std::isfinite(stany->os) || !(n_l >= 1 && n_l <= 2)) return;
-    // P = fc·εc2⁻ⁿ·aⁿ for every cell of the meridian.
+    // P = fc·εc2⁻ⁿ·aⁿ and the series' coefficients for every cell of the meridian.
     rozdzielne = true;
     const size_t liczba = aktywne->v.size();
-    komorki_potegi.a.resize(liczba);
-    komorki_potegi.odwr_a.resize(liczba);
-    komorki_potegi.P.resize(liczba);
+    komorki_potegi.assign(liczba, TKomorkaPotegi{});
+    // C(n, k) for k = 1 … 5. The coefficients need far less than the double
+    // precision they get: the term of Aₖ is below 2⁻⁸ᵏ·P.
+    double C[5];
+    long double C_l = n_l;
+    for (int k = 0; k < 5; ++k) {
+        C[k] = static_cast<double>(C_l);
+        C_l = C_l * (n_l - (k + 1)) / (k + 2);
+    }
     const double n_d = s.beton.n;
     const double K = static_cast<double>(s.fc / std::pow(static_cast<long double>(s.eps_c2), n_l));
     for (size_t i = 0; i < liczba; ++i) {
+        TKomorkaPotegi& k = komorki_potegi[i];
         const double a = static_cast<double>(stany->os) - static_cast<double>(aktywne->v[i]);
-        komorki_potegi.a[i] = a;
-        komorki_potegi.odwr_a[i] = a > 0 ? 1 / a : 0;
-        komorki_potegi.P[i] = a > 0 ? K * std::pow(a, n_d) : 0;
+        k.minus_a = -a;
+        if (!(a > 0)) continue;
+        k.P = K * std::pow(a, n_d);
+        const double odwr_a = 1 / a;
+        double A = k.P;
+        for (int j = 0; j < 5; ++j) {
+            A *= odwr_a;
+            k.A[j] = A * C[j];
+        }
     }
 }
 
 TPrawoPotega::TDanePrzebiegu TPrawoPotega::DanePrzebiegu(const TStanyBetonu& st,
                                                          int32_t pierwszy) const {
     TDanePrzebiegu d;
-    d.komorki = &komorki_potegi;
+    d.komorki = komorki_potegi.data();
     const int32_t ostatni = std::min(pierwszy + wektory * szerokosc, st.liczba);
     for (int32_t i = pierwszy; i < ostatni; ++i) {
         TStanyPotegi& sp = d.stany[(i - pierwszy) / szerokosc];
@@ -249,18 +258,18 @@ template <int B, class TPrawo>
 ZELVORA_ZAWSZE TMaska Odksztalcenia(const TPrzebieg<TPrawo>& p, int32_t i,
                                     v8f (&eps)[B * TPrawo::wektory]) {
     constexpr int wektory = TPrawo::wektory;
-    TMaska watpliwe = 0;
+    TMaska pewne = wszystkie;
 #pragma GCC unroll 16
     for (int b = 0; b < B; ++b) {
         const v8d v = Rowne<v8d>(static_cast<double>(p.k.v[i + b]));
 #pragma GCC unroll 4
         for (int g = 0; g < wektory; ++g) {
             const v8d e = (v - p.e[g]) * p.c[g];
-            watpliwe = Lub(watpliwe, BliskoSrodka(e, margines_odksztalcenia));
+            pewne = DalekoOdSrodka<margines_odksztalcenia>(e, pewne);
             eps[b * wektory + g] = NaFloat(e);
         }
     }
-    return watpliwe;
+    return Poza(pewne);
 }
 
 template <int B, class TPrawo>

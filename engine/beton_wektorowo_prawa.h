@@ -99,20 +99,26 @@ struct TPrawoKwadrat {
     // and with `maski` each vector's too.
     template <int N, bool male, bool maski>
     ZELVORA_ZAWSZE TMaska Licz(const v8f (&eps)[N], v8f (&sigma)[N], TMaska* oddaj) const {
-        TMaska ktorekolwiek = 0;
+        TMaska ktorekolwiek = 0, pewne = wszystkie;
 #pragma GCC unroll 8
         for (int b = 0; b < N; ++b) {
             const v8d e = NaDouble(eps[b]);
             const v8d s = Fma(minus_B, e, A) * e;
-            TMaska m = BliskoSrodka(s, margines);
-            // Clamped lanes give 0 and fc exactly; the others near 0 go to
-            // the plain law.
-            if constexpr (male) m = Lub(m & MiedzyZeremA(eps[b], c2), MiedzyZeremA(eps[b], maly));
-            if constexpr (maski) oddaj[b] = m;
-            ktorekolwiek = Lub(ktorekolwiek, m);
+            if constexpr (male || maski) {
+                TMaska m = BliskoSrodka<margines>(s);
+                // Clamped lanes give 0 and fc exactly; the others near 0 go
+                // to the plain law.
+                if constexpr (male) {
+                    m = Lub(m & MiedzyZeremA(eps[b], c2), MiedzyZeremA(eps[b], maly));
+                }
+                if constexpr (maski) oddaj[b] = m;
+                ktorekolwiek = Lub(ktorekolwiek, m);
+            } else {
+                pewne = DalekoOdSrodka<margines>(s, pewne);
+            }
             sigma[b] = NaFloat(s);
         }
-        return ktorekolwiek;
+        return Lub(ktorekolwiek, Poza(pewne));
     }
 
     TStaleBetonu beton;
@@ -121,10 +127,13 @@ struct TPrawoKwadrat {
     v8f maly, c2;
 };
 
-// Per cell of one meridian, for the separable forms of the power law below:
-// a = os − v (exact: both are floats), 1/a and fc·εc2⁻ⁿ·aⁿ (0 where a ≤ 0).
-struct TKomorkiPotegi {
-    std::vector<double> a, odwr_a, P;
+// Per cell of one meridian, for the separable forms of the power law below,
+// in one cache line: a = os − v (exact: both are floats) with its sign
+// turned, P = fc·εc2⁻ⁿ·aⁿ and the coefficients A[k − 1] = P·C(n, k)/aᵏ of the
+// series of P·(1 + x/a)ⁿ in x (P and A are 0 where a ≤ 0).
+struct alignas(64) TKomorkaPotegi {
+    double minus_a = 0, P = 0;
+    double A[5] = {};
 };
 
 // Per vector of states, for the separable forms: cⁿ and 1/c.
@@ -148,30 +157,35 @@ struct TStanyPotegi {
 // The separable forms serve the planes that turn about the εc2 pivot: there
 // t = (os − v)·c/εc2 up to the rounding of the plane's values and of ε, so
 // tⁿ = aⁿ·cⁿ·εc2⁻ⁿ·(1 + w)ⁿ with a = os − v per cell, c per state, and
-// w = ((εc2 − ε)/c − a)/a, within 2⁻⁵² of its value (εc2 − ε is exact, and
-// so is the difference with a). Where |w| is small (at most 2⁻²⁴·r/t from the
-// rounding of ε, the rest from a pivot the rounding of e and D moved),
-// (1 + w)ⁿ is a short series: to w² while |w| ≤ 2⁻¹⁶ (the narrow form, for
-// t ≥ 2⁻⁷), to w⁵ while |w| ≤ 2⁻⁸ (the wide form, for t ≥ 2⁻¹⁵); for
-// 1 ≤ n ≤ 2 the rest is below 2⁻⁵²·⁴ and 2⁻⁵⁴ of it. aⁿ and cⁿ come from pow,
-// within 2⁻⁵² each, so P·Q·(1 + w)ⁿ is within 2⁻⁵⁰ and, for r ≥ 1/32
-// (P·Q ≤ 22·σ), σ = fc − P·Q·(1 + w)ⁿ within 2⁻⁴⁵.
+// w = x/a with x = (εc2 − ε)/c − a, within 2⁻⁵² of its value (εc2 − ε is
+// exact, and so is the difference with a). Where |w| is small (at most
+// 2⁻²⁴·r/t from the rounding of ε, the rest from a pivot the rounding of e
+// and D moved), (1 + w)ⁿ is a short series: to w² while |w| ≤ 2⁻¹⁶ (the
+// narrow form, for t ≥ 2⁻⁷), to w⁵ while |w| ≤ 2⁻⁸ (the wide form, for
+// t ≥ 2⁻¹⁵); for 1 ≤ n ≤ 2 the rest is below 2⁻⁵²·⁴ and 2⁻⁵⁴ of it. The cell's
+// P and the powers of 1/a are folded into the series' coefficients, so per
+// cell and state it is P + x·(A₁ + x·A₂ …) by Horner, without forming w: the
+// coefficients are within 2⁻⁵² each and the sum is P·(1 + nw + …) within
+// 2⁻⁵²·⁵. aⁿ and cⁿ come from pow, within 2⁻⁵² each, so P·Q·(1 + w)ⁿ is within
+// 2⁻⁵⁰ and, for r ≥ 1/64 (P·Q = tⁿ/(1 − tⁿ)·σ ≤ 63·σ for n ≥ 1),
+// σ = fc − P·Q·(1 + w)ⁿ within 2⁻⁴⁴.
 //
 // The plain long double form is within 2⁻⁴⁷ of the true value for r ≥ 2⁻¹⁶.
-// A result farther than 2⁻⁴⁴ from the middle between two floats therefore
-// rounds to the plain form's float; the few lanes closer to one, or with
-// r < 2⁻¹⁶, are handed to the plain law itself.
+// A result of the general form farther than 2⁻⁴⁴ (512 units of its last bit)
+// from the middle between two floats, or of the separable forms farther than
+// 2⁻⁴³ (1024 units), therefore rounds to the plain form's float; the few lanes
+// closer to one, or with r < 2⁻¹⁶, are handed to the plain law itself.
 struct TPrawoPotega {
     // One vector of states per pass would do; two, with several cells per
     // call, let the long chains of different cells overlap.
     static constexpr int wektory = 2;
     static constexpr int komorki = 4;
-    static constexpr double r_czystej = 1.0 / 32;
+    static constexpr double r_czystej = 1.0 / 64;
     static constexpr TForma formy[] = {{0x1p-7, 0x1p-16}, {0x1p-15, 0x1p-8}};
-    static constexpr uint64_t margines = 512;
+    static constexpr uint64_t margines = 512, margines_rozdzielnie = 1024;
 
     struct TDanePrzebiegu {
-        const TKomorkiPotegi* komorki = nullptr;
+        const TKomorkaPotegi* komorki = nullptr;
         TStanyPotegi stany[wektory];
     };
 
@@ -258,7 +272,7 @@ struct TPrawoPotega {
         for (int b = 0; b < N; ++b) {
             v8d sigma = f[b] * fc;
             const TMaska m =
-                (BliskoSrodka(sigma, margines) & Mniejsze(zero, e[b]) & Mniejsze(e[b], c2)) |
+                (BliskoSrodka<margines>(sigma) & Mniejsze(zero, e[b]) & Mniejsze(e[b], c2)) |
                 MiedzyZeremA(eps[b], maly);
             if constexpr (maski) oddaj[b] = m;
             ktorekolwiek = Lub(ktorekolwiek, m);
@@ -290,27 +304,30 @@ struct TPrawoPotega {
     ZELVORA_ZAWSZE TMaska Rozdzielnie(const v8f (&eps)[B * W], const TDanePrzebiegu& d, int32_t i,
                                       v8f (&wynik)[B * W], TMaska* oddaj) const {
         static_assert(W == wektory);
-        const v8d jeden = Rowne<v8d>(1.0);
-        TMaska ktorekolwiek = 0;
+        TMaska pewne = wszystkie;
 #pragma GCC unroll 8
         for (int b = 0; b < B; ++b) {
-            const v8d a = Rowne<v8d>(d.komorki->a[i + b]);
-            const v8d odwr_a = Rowne<v8d>(d.komorki->odwr_a[i + b]);
-            const v8d P = Rowne<v8d>(d.komorki->P[i + b]);
+            const TKomorkaPotegi& k = d.komorki[i + b];
+            const v8d minus_a = Rowne<v8d>(k.minus_a), P = Rowne<v8d>(k.P);
+            v8d A[5];
+#pragma GCC unroll 5
+            for (int j = 0; j < (forma == 0 ? 2 : 5); ++j) A[j] = Rowne<v8d>(k.A[j]);
 #pragma GCC unroll 4
             for (int g = 0; g < W; ++g) {
                 const v8d e = NaDouble(eps[b * W + g]);
-                const v8d w = Fma(c2 - e, d.stany[g].odwr_c, -a) * odwr_a;
-                const v8d h =
-                    forma == 0 ? Fma(w, C2, n) : Fma(Fma(Fma(Fma(w, C5, C4), w, C3), w, C2), w, n);
-                const v8d sigma = Fma(-(P * d.stany[g].Q), Fma(w, h, jeden), fc);
-                const TMaska m = BliskoSrodka(sigma, margines);
-                if constexpr (maski) oddaj[b * W + g] = m;
-                ktorekolwiek = Lub(ktorekolwiek, m);
+                const v8d x = Fma(c2 - e, d.stany[g].odwr_c, minus_a);
+                const v8d h = forma == 0 ? Fma(x, A[1], A[0])
+                                         : Fma(Fma(Fma(Fma(x, A[4], A[3]), x, A[2]), x, A[1]), x, A[0]);
+                const v8d sigma = Fma(-Fma(x, h, P), d.stany[g].Q, fc);
+                if constexpr (maski) {
+                    oddaj[b * W + g] = BliskoSrodka<margines_rozdzielnie>(sigma);
+                } else {
+                    pewne = DalekoOdSrodka<margines_rozdzielnie>(sigma, pewne);
+                }
                 wynik[b * W + g] = NaFloat(sigma);
             }
         }
-        return ktorekolwiek;
+        return Poza(pewne);
     }
 
     static void Ustaw(v8d (&t)[2], int j, double w) {
@@ -324,10 +341,10 @@ struct TPrawoPotega {
 
     TStaleBetonu beton;
     float fcd;
-    v8d n, C2, C3, C4, C5, odwr_c2, c2, fc;
+    v8d n, odwr_c2, c2, fc;
     v8f maly;
     v8d centrum[2], odwr_centrum[2], log_centrum[2], potega_hi[2], potega_lo[2];
-    TKomorkiPotegi komorki_potegi;
+    std::vector<TKomorkaPotegi> komorki_potegi;
     bool rozdzielne = false;  // the separable forms may serve
 };
 

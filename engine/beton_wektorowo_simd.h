@@ -176,19 +176,62 @@ ZELVORA_ZAWSZE TMaska Lub(TMaska a, TMaska b) {
 #endif
 }
 
+// Every lane of a set.
+constexpr TMaska wszystkie = 0xff;
+
+// The lanes not in a set.
+ZELVORA_ZAWSZE TMaska Poza(TMaska a) {
+#ifdef __AVX512DQ__
+    return _knot_mask8(a);
+#else
+    return ~a & wszystkie;
+#endif
+}
+
 // Lanes whose low 29 bits lie within `margines` of 2²⁸: for a double, those
 // within `margines` of its last bit from the middle between two floats.
-ZELVORA_ZAWSZE TMaska BliskoSrodka(v8d a, uint64_t margines) {
-    const v8u bity = reinterpret_cast<v8u>(a);
-    const v8u od_srodka =
-        (bity + Rowne<v8u>(margines - (uint64_t{1} << 28))) & Rowne<v8u>((uint64_t{1} << 29) - 1);
+// With the margin a power of two, "the low 29 bits shifted by the margin are
+// below twice the margin" is "their bits from twice the margin up are all
+// clear": one test instruction after the addition.
+template <uint64_t margines>
+struct TSrodek {
+    static_assert(margines > 0 && (margines & (margines - 1)) == 0 &&
+                  margines < (uint64_t{1} << 27));
+    static constexpr uint64_t gorne = ((uint64_t{1} << 29) - 1) & ~(2 * margines - 1);
+
+    static ZELVORA_ZAWSZE v8u Przesun(v8d a) {
+        return reinterpret_cast<v8u>(a) + Rowne<v8u>(margines - (uint64_t{1} << 28));
+    }
+};
+
+template <uint64_t margines>
+ZELVORA_ZAWSZE TMaska BliskoSrodka(v8d a) {
+    using S = TSrodek<margines>;
+    const v8u b = S::Przesun(a);
 #ifdef __AVX512F__
-    return _mm512_cmplt_epu64_mask(reinterpret_cast<__m512i>(od_srodka),
-                                   reinterpret_cast<__m512i>(Rowne<v8u>(2 * margines)));
+    return _mm512_testn_epi64_mask(reinterpret_cast<__m512i>(b),
+                                   reinterpret_cast<__m512i>(Rowne<v8u>(S::gorne)));
 #else
     TMaska m = 0;
-    for (int l = 0; l < szerokosc; ++l) m |= (od_srodka[l] < 2 * margines ? 1u : 0u) << l;
+    for (int l = 0; l < szerokosc; ++l) m |= ((b[l] & S::gorne) == 0 ? 1u : 0u) << l;
     return m;
+#endif
+}
+
+// The lanes of `pewne` that are not within `margines` of the middle: a chain
+// of these over many vectors needs no separate union of their sets.
+template <uint64_t margines>
+ZELVORA_ZAWSZE TMaska DalekoOdSrodka(v8d a, TMaska pewne) {
+    using S = TSrodek<margines>;
+    const v8u b = S::Przesun(a);
+#ifdef __AVX512F__
+    return _mm512_mask_test_epi64_mask(pewne, reinterpret_cast<__m512i>(b),
+                                       reinterpret_cast<__m512i>(Rowne<v8u>(S::gorne)));
+#else
+    for (int l = 0; l < szerokosc; ++l) {
+        if ((b[l] & S::gorne) == 0) pewne &= ~(1u << l);
+    }
+    return pewne;
 #endif
 }
 

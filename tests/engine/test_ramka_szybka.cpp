@@ -133,6 +133,46 @@ TEST(RamkaSzybka, WartosciNaGranicyZaokraglenia) {
     }
 }
 
+// Finer meshes, where the rows are long enough for runs of cells to take the
+// power law's separable forms (both of them, and the general form between
+// them and the plateau) across exponents from near 2 down to 1,4: every
+// stored value equal, bit for bit, on meridians spread round the section.
+TEST(RamkaSzybka, GestaSiatkaBitWBit) {
+    struct Przypadek {
+        const char* opis;
+        TPolaPrzekroju pola;
+        std::string fck, podzX, podzY;
+    } przypadki[] = {
+        {"T-section, fck 90, 25 x 50",
+         PolaPrzekroju(teownik, {{"-0,05", "-0,27", "3,14"},
+                                 {"0,05", "-0,27", "3,14"},
+                                 {"-0,17", "0,27", "1,13"},
+                                 {"0,17", "0,27", "1,13"}}),
+         "90", "25", "50"},
+        {"rectangle, fck 55, 20 x 40", CzteryPrety(), "55", "20", "40"},
+        {"I-section, fck 75, 24 x 36",
+         PolaPrzekroju(dwuteownik, {{"0", "-0,26", "4,91"}, {"-0,15", "0,26", "2,01"}}), "75",
+         "24", "36"},
+    };
+    for (auto& p : przypadki) {
+        p.pola.fck = p.fck;
+        p.pola.podzX = p.podzX;
+        p.pola.podzY = p.podzY;
+        Przekaz(p.pola);
+        for (int kat : {0, 31, 90, 149, 222, 315}) {
+            const auto zwykla = Policz<TRamka>(kat), szybka = Policz<TRamkaSzybka>(kat);
+            int rozne = 0;
+            for (int i = 0; i < 501; ++i) {
+                const TPunkt &a = zwykla->punkty[i], &b = szybka->punkty[i];
+                for (auto [x, y] : {std::pair{a.N, b.N}, {a.Mx, b.Mx}, {a.My, b.My}}) {
+                    rozne += std::bit_cast<uint32_t>(x) != std::bit_cast<uint32_t>(y);
+                }
+            }
+            EXPECT_EQ(rozne, 0) << p.opis << ", meridian " << kat;
+        }
+    }
+}
+
 // The fast loop's concrete law gives the plain law's float, bit for bit, over
 // a sweep of the floats from the smallest positive one to twice εc2, at every
 // float near 0, near εc2 and near the middle of the parabola, and at strains
