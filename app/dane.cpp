@@ -68,10 +68,13 @@ TGoraDol* GoraDol(QWidget* rodzic, const char* nazwa, QLineEdit* edycja, int32_t
     return g;
 }
 
-// The window's font: Tahoma, 11 pixels high (the platform's nearest face
-// where there is no Tahoma).
+// The window's font: Tahoma, 11 pixels high. Where there is no Tahoma, a
+// condensed sans-serif of about its width keeps the captions within the
+// controls laid out for it.
 QFont CzcionkaOkna() {
-    QFont f(QStringLiteral("Tahoma"));
+    QFont f;
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                   QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial")});
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(11);
     return f;
@@ -193,6 +196,8 @@ void Tfrm_Dane::UtworzStal() {
     scb_Prety_->setGeometry(7, 145, 245, 195);
     scb_Prety_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scb_Prety_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The Tab key goes through the rows' fields, not the box itself.
+    scb_Prety_->setFocusPolicy(Qt::NoFocus);
     prety_ = Nazwij(new QWidget, "scb_Prety_Wnetrze");
     prety_->resize(0, 0);
     scb_Prety_->setWidget(prety_);

@@ -368,9 +368,9 @@ void Tfrm_Zelvora3D::img_LogoWTQ_Click() {
 }
 
 void Tfrm_Zelvora3D::btn_Dane_Click() {
-    // Until the data window exists, Data hands over that window's initial
-    // section (the plain-concrete rectangle) as its OK would.
-    if (TGlobal::PrzekazDane(PolaPoczatkowe())) DanePrzyjete();
+    dane->show();
+    dane->raise();
+    dane->activateWindow();
 }
 
 void Tfrm_Zelvora3D::closeEvent(QCloseEvent* e) {
