@@ -277,6 +277,13 @@ void Tfrm_Dane::PolaczZdarzenia() {
         connect(e, &QLineEdit::returnPressed, btn_Pokaz_, &QPushButton::click);
     }
     pnl_Przekroj_->installEventFilter(this);
+    // The window's repaints reach the preview; a repaint of an edit being
+    // typed into does not, so a half-typed number is not drawn, nor told.
+    img_Przekroj_->przed_malowaniem = [this] {
+        w_malowaniu_ = true;
+        Obsluz([this] { FormPaint(); });
+        w_malowaniu_ = false;
+    };
 }
 
 bool Tfrm_Dane::eventFilter(QObject* obiekt, QEvent* e) {
@@ -284,10 +291,6 @@ bool Tfrm_Dane::eventFilter(QObject* obiekt, QEvent* e) {
         Obsluz([this] { pnl_Przekroj_Resize(); });
     }
     return QWidget::eventFilter(obiekt, e);
-}
-
-void Tfrm_Dane::paintEvent(QPaintEvent*) {
-    Obsluz([this] { FormPaint(); });
 }
 
 void Tfrm_Dane::resizeEvent(QResizeEvent* e) {

@@ -50,7 +50,6 @@ class Tfrm_Dane : public QWidget {
     void OdswiezDane();
 
   protected:
-    void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obiekt, QEvent* e) override;
@@ -147,4 +146,6 @@ class Tfrm_Dane : public QWidget {
     std::unique_ptr<TDialogi> dialogi_;
     // The preview's last error as told, so that a repaint does not tell it again.
     std::string blad_podgladu_;
+    // The preview is being painted: what is drawn into it now is shown now.
+    bool w_malowaniu_ = false;
 };

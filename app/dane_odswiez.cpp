@@ -98,7 +98,7 @@ void Tfrm_Dane::RysujPodglad(int zakladka) {
         }
     }
     // Repainted only when it changed: the refresh runs at every repaint.
-    if (obraz != przed) img_Przekroj_->update();
+    if (!w_malowaniu_ && obraz != przed) img_Przekroj_->update();
     if (!blad) {
         blad_podgladu_.clear();
         return;
