@@ -86,8 +86,7 @@ constexpr int wysokosc_okna = 475;
 }  // namespace
 
 Tfrm_Dane::Tfrm_Dane(Tfrm_Zelvora3D& wlasciciel)
-    : QWidget(&wlasciciel, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      wlasciciel_(wlasciciel) {
+    : QWidget(&wlasciciel, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), wlasciciel_(wlasciciel) {
     setObjectName(QStringLiteral("frm_Dane"));
     setWindowTitle(Qs(tytul_okna_danych));
     setFont(CzcionkaOkna());
@@ -131,12 +130,12 @@ void Tfrm_Dane::UtworzKontrolki() {
     lbl_y_sc_->adjustSize();
     btn_Anuluj_ = Przycisk(this, "btn_Anuluj_", przycisk_anuluj, {605, 56, 75, 25});
     btn_OK_Dane_ = Przycisk(this, "btn_OK_Dane_", przycisk_ok, {705, 56, 75, 25});
-    rb_polow_wysokosci_ = Nazwij(new QRadioButton(Qs(os_w_polowie_wysokosci), this),
-                                 "rb_polow_wysokosci_");
+    rb_polow_wysokosci_ =
+        Nazwij(new QRadioButton(Qs(os_w_polowie_wysokosci), this), "rb_polow_wysokosci_");
     rb_polow_wysokosci_->setGeometry(575, 8, 205, 17);
     rb_polow_wysokosci_->setChecked(true);
-    rb_srodek_ciezkosci_ = Nazwij(new QRadioButton(Qs(os_w_srodku_ciezkosci), this),
-                                  "rb_srodek_ciezkosci_");
+    rb_srodek_ciezkosci_ =
+        Nazwij(new QRadioButton(Qs(os_w_srodku_ciezkosci), this), "rb_srodek_ciezkosci_");
     rb_srodek_ciezkosci_->setGeometry(575, 31, 205, 17);
 
     pnl_Przekroj_ = Nazwij(new TPanel(this), "pnl_Przekroj_");
@@ -148,10 +147,9 @@ void Tfrm_Dane::UtworzKontrolki() {
     UtworzBeton();
     UtworzStal();
     UtworzPodzial();
-    btn_Wczytaj_ = Przycisk(tsh_Prostokat_, "btn_Wczytaj_", przycisk_wczytaj_dane,
-                            {167, 403, 75, 25});
-    btn_Zapisz_ = Przycisk(tsh_Prostokat_, "btn_Zapisz_", przycisk_zapisz_dane,
-                           {282, 403, 75, 25});
+    btn_Wczytaj_ =
+        Przycisk(tsh_Prostokat_, "btn_Wczytaj_", przycisk_wczytaj_dane, {167, 403, 75, 25});
+    btn_Zapisz_ = Przycisk(tsh_Prostokat_, "btn_Zapisz_", przycisk_zapisz_dane, {282, 403, 75, 25});
 }
 
 void Tfrm_Dane::UtworzBeton() {
@@ -183,10 +181,10 @@ void Tfrm_Dane::UtworzStal() {
     lbe_licz_pret_ = Edycja(pnl_Stal_, "lbe_licz_pret_", liczba_pretow_etykieta, "0", {36, 90});
     // Changed only by its up-down and by a load.
     lbe_licz_pret_->setReadOnly(true);
-    upd_licz_pret_ = GoraDol(pnl_Stal_, "upd_licz_pret_", lbe_licz_pret_, 0, max_liczba_pretow, 0,
-                             1, {116, 90});
-    btn_Pokaz_ = Przycisk(pnl_Stal_, "btn_Pokaz_", przycisk_pokaz_przekroj_danych,
-                          {143, 90, 80, 21});
+    upd_licz_pret_ =
+        GoraDol(pnl_Stal_, "upd_licz_pret_", lbe_licz_pret_, 0, max_liczba_pretow, 0, 1, {116, 90});
+    btn_Pokaz_ =
+        Przycisk(pnl_Stal_, "btn_Pokaz_", przycisk_pokaz_przekroj_danych, {143, 90, 80, 21});
     btn_Pokaz_->setDefault(true);
     lbl_num_pret_ = Etykieta(pnl_Stal_, "lbl_num_pret_", naglowek_nr, {15, 126});
     lbl_wspX_ = Etykieta(pnl_Stal_, "lbl_wspX_", naglowek_X, {53, 126});
@@ -233,12 +231,12 @@ void Tfrm_Dane::UtworzWierszePretow() {
 }
 
 void Tfrm_Dane::UstawKolejnoscTab() {
-    std::vector<QWidget*> kolejnosc{btn_OK_Dane_, btn_Anuluj_, pgc_Zakladki_,
-                                    lbe_fck_,     lbe_wsp_,    lbe_bd1_,
-                                    lbe_h_,       lbe_bs_,     lbe_t1_,
-                                    lbe_bd2_,     lbe_t2_,     lbe_fyd_,
+    std::vector<QWidget*> kolejnosc{btn_OK_Dane_, btn_Anuluj_,    pgc_Zakladki_, lbe_fck_,
+                                    lbe_wsp_,     lbe_bd1_,       lbe_h_,        lbe_bs_,
+                                    lbe_t1_,      lbe_bd2_,       lbe_t2_,       lbe_fyd_,
                                     lbe_Es_,      lbe_licz_pret_, btn_Pokaz_};
-    for (const auto& wiersz : edt_pret) kolejnosc.insert(kolejnosc.end(), wiersz.begin(), wiersz.end());
+    for (const auto& wiersz : edt_pret)
+        kolejnosc.insert(kolejnosc.end(), wiersz.begin(), wiersz.end());
     kolejnosc.insert(kolejnosc.end(), {lbe_podzX_, lbe_podzY_, btn_Wczytaj_, btn_Zapisz_,
                                        rb_polow_wysokosci_, rb_srodek_ciezkosci_});
     for (size_t i = 0; i + 1 < kolejnosc.size(); ++i) {

@@ -123,10 +123,18 @@ QLineEdit* Tfrm_Dane::PoleONazwie(const std::string& nazwa, int32_t nr_preta) co
         return nullptr;
     }
     const std::pair<const char*, QLineEdit*> pola[] = {
-        {"bd1", lbe_bd1_}, {"h", lbe_h_},         {"bs", lbe_bs_},
-        {"t1", lbe_t1_},   {"bd2", lbe_bd2_},     {"t2", lbe_t2_},
-        {"fck", lbe_fck_}, {"wsp", lbe_wsp_},     {"fyd", lbe_fyd_},
-        {"Es", lbe_Es_},   {"podzX", lbe_podzX_}, {"podzY", lbe_podzY_},
+        {"bd1", lbe_bd1_},
+        {"h", lbe_h_},
+        {"bs", lbe_bs_},
+        {"t1", lbe_t1_},
+        {"bd2", lbe_bd2_},
+        {"t2", lbe_t2_},
+        {"fck", lbe_fck_},
+        {"wsp", lbe_wsp_},
+        {"fyd", lbe_fyd_},
+        {"Es", lbe_Es_},
+        {"podzX", lbe_podzX_},
+        {"podzY", lbe_podzY_},
         {"liczba_pretow", lbe_licz_pret_},
     };
     for (auto [n, pole] : pola) {
@@ -161,9 +169,9 @@ void Tfrm_Dane::btn_Wczytaj_Click() {
     }
     PokazDane(d);
     if (d.rodzaj_belki < prostokat || d.rodzaj_belki > dwuteownik) {
-        throw TBladDanych(Zdanie(MiejsceWPliku(plik->nazwa),
-                                 Komunikat(rodzaj_spoza_zakladek,
-                                           {std::to_string(d.rodzaj_belki)})));
+        throw TBladDanych(
+            Zdanie(MiejsceWPliku(plik->nazwa),
+                   Komunikat(rodzaj_spoza_zakladek, {std::to_string(d.rodzaj_belki)})));
     }
     {
         const QSignalBlocker bez_zdarzen(pgc_Zakladki_);

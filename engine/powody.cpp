@@ -65,8 +65,8 @@ TKomunikat WPoluPreta(int nr, TPolePreta pole, const TKomunikat& tresc) {
 }
 
 TPowod PretPozaZakresem(int nr, TPolePreta pole) {
-    return Powod(WPoluPreta(nr, pole, Komunikat(wartosc_preta_poza_zakresem)),
-                 NazwaPolaPreta(pole), nr);
+    return Powod(WPoluPreta(nr, pole, Komunikat(wartosc_preta_poza_zakresem)), NazwaPolaPreta(pole),
+                 nr);
 }
 
 const char* NazwaPolaPreta(TPolePreta pole) {

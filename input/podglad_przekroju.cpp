@@ -68,9 +68,9 @@ TDopasowanie Dopasuj(real B, const char* pole_B, const std::string& tekst_B,
     f.B = static_cast<float>(B);
     f.h = static_cast<float>(Pole(d.h, "h"));
     if (f.B == 0 || f.h == 0) {
-        throw TBlad(Komunikat(podglad_zerowy_wymiar,
-                              {std::string(pole_B), Zacytuj(tekst_B, krotki_cytat),
-                               Zacytuj(d.h, krotki_cytat)}));
+        throw TBlad(Komunikat(
+            podglad_zerowy_wymiar,
+            {std::string(pole_B), Zacytuj(tekst_B, krotki_cytat), Zacytuj(d.h, krotki_cytat)}));
     }
     f.Wimg = kanwa.Szerokosc();
     f.Himg = kanwa.Wysokosc();
@@ -188,8 +188,8 @@ void RysujDwuteownik(const TDanePrzekroju& d, Canvas& k, int jezyk) {
     const real bd2 = Pole(d.bd2, "bd2");
     // The wider flange sets the box, compared before rounding.
     const bool dolna_szersza = bd2 > bd1;
-    const TDopasowanie f = dolna_szersza ? Dopasuj(bd2, "bd2", d.bd2, d, k)
-                                         : Dopasuj(bd1, "bd1", d.bd1, d, k);
+    const TDopasowanie f =
+        dolna_szersza ? Dopasuj(bd2, "bd2", d.bd2, d, k) : Dopasuj(bd1, "bd1", d.bd1, d, k);
     const real bs = Pole(d.bs, "bs");
     const real t1 = Pole(d.t1, "t1");
     const real t2 = Pole(d.t2, "t2");

@@ -125,9 +125,12 @@ TEST_F(Dane, KontrolkiNaSwoichMiejscach) {
         const char* tekst;
         QPoint miejsce;
     } etykiety[] = {
-        {"lbl_Beton_", "Beton", {39, 8}},  {"lbl_Stal_", "Stal", {119, 8}},
-        {"lbl_num_pret_", "nr", {15, 126}}, {"lbl_wspX_", "X [m]", {53, 126}},
-        {"lbl_wspY_", "Y [m]", {113, 126}}, {"lbl_pole_", "pole [cm2]", {163, 126}},
+        {"lbl_Beton_", "Beton", {39, 8}},
+        {"lbl_Stal_", "Stal", {119, 8}},
+        {"lbl_num_pret_", "nr", {15, 126}},
+        {"lbl_wspX_", "X [m]", {53, 126}},
+        {"lbl_wspY_", "Y [m]", {113, 126}},
+        {"lbl_pole_", "pole [cm2]", {163, 126}},
         {"lbl_y_sc_", "y_sc = 0,0000 m", {425, 80}},
     };
     for (const auto& e : etykiety) {
@@ -142,12 +145,18 @@ TEST_F(Dane, KontrolkiNaSwoichMiejscach) {
         const char* nazwa;
         const char* podpis;
     } podpisy[] = {
-        {"lbe_fck_", "fck [MPa]"},        {"lbe_wsp_", "częściowy wsp."},
-        {"lbe_bd1_", "b [m]"},            {"lbe_h_", "h [m]"},
-        {"lbe_bs_", "bs [m]"},            {"lbe_t1_", "t1 [m]"},
-        {"lbe_bd2_", "bd2 [m]"},          {"lbe_t2_", "t2 [m]"},
-        {"lbe_fyd_", "fyd [MPa]"},        {"lbe_Es_", "Es [GPa]"},
-        {"lbe_licz_pret_", "liczba prętów"}, {"lbe_podzX_", "podział X [m]"},
+        {"lbe_fck_", "fck [MPa]"},
+        {"lbe_wsp_", "częściowy wsp."},
+        {"lbe_bd1_", "b [m]"},
+        {"lbe_h_", "h [m]"},
+        {"lbe_bs_", "bs [m]"},
+        {"lbe_t1_", "t1 [m]"},
+        {"lbe_bd2_", "bd2 [m]"},
+        {"lbe_t2_", "t2 [m]"},
+        {"lbe_fyd_", "fyd [MPa]"},
+        {"lbe_Es_", "Es [GPa]"},
+        {"lbe_licz_pret_", "liczba prętów"},
+        {"lbe_podzX_", "podział X [m]"},
         {"lbe_podzY_", "podział Y [m]"},
     };
     for (const auto& p : podpisy) {
@@ -250,10 +259,9 @@ TEST_F(Dane, Zakladki) {
         EXPECT_EQ(!E("lbe_bd2_")->isHidden(), p.bd2_t2) << p.zakladka;
         EXPECT_EQ(!E("lbe_t2_")->isHidden(), p.bd2_t2) << p.zakladka;
         // The shared panels and buttons move onto the active tab, in place.
-        for (const char* wspolna : {"pnl_Beton_", "pnl_Stal_", "pnl_Podzial_", "btn_Wczytaj_",
-                                    "btn_Zapisz_"}) {
-            EXPECT_EQ(S(D<QWidget>(wspolna)->parentWidget()->objectName()), p.strona)
-                << wspolna;
+        for (const char* wspolna :
+             {"pnl_Beton_", "pnl_Stal_", "pnl_Podzial_", "btn_Wczytaj_", "btn_Zapisz_"}) {
+            EXPECT_EQ(S(D<QWidget>(wspolna)->parentWidget()->objectName()), p.strona) << wspolna;
             EXPECT_FALSE(D<QWidget>(wspolna)->isHidden()) << wspolna;
         }
         EXPECT_EQ(D<QWidget>("pnl_Stal_")->pos(), QPoint(125, 6));
@@ -355,8 +363,7 @@ TEST_F(Dane, OkOdrzucone) {
     } przypadki[] = {
         {1, 0, "lbe_t1_", "0,6", TRodzajKomunikatu::informacja,
          "Grubość półki t1 musi być mniejsza od wysokości h."},
-        {0, 0, "lbe_h_", "0", TRodzajKomunikatu::informacja,
-         "Wartość h musi być większa od zera."},
+        {0, 0, "lbe_h_", "0", TRodzajKomunikatu::informacja, "Wartość h musi być większa od zera."},
         {2, 0, "lbe_bs_", "0,4", TRodzajKomunikatu::informacja,
          "Szerokość środnika bs musi być mniejsza od szerokości półki bd1."},
         {0, 0, "lbe_podzY_", "2000", TRodzajKomunikatu::informacja,
@@ -636,10 +643,10 @@ TEST_F(Dane, KolejnoscTab) {
     Zakladka(2);
     UstawLiczbePretow(2);
     const std::vector<std::string> kolejnosc{
-        "btn_OK_Dane_", "btn_Anuluj_", "pgc_Zakladki_", "lbe_fck_",  "lbe_wsp_",
-        "lbe_bd1_",     "lbe_h_",      "lbe_bs_",       "lbe_t1_",   "lbe_bd2_",
-        "lbe_t2_",      "lbe_fyd_",    "lbe_Es_",       "lbe_licz_pret_", "btn_Pokaz_",
-        "edt_pret_1_1", "edt_pret_1_2", "edt_pret_1_3", "edt_pret_2_1", "edt_pret_2_2",
+        "btn_OK_Dane_", "btn_Anuluj_",  "pgc_Zakladki_", "lbe_fck_",       "lbe_wsp_",
+        "lbe_bd1_",     "lbe_h_",       "lbe_bs_",       "lbe_t1_",        "lbe_bd2_",
+        "lbe_t2_",      "lbe_fyd_",     "lbe_Es_",       "lbe_licz_pret_", "btn_Pokaz_",
+        "edt_pret_1_1", "edt_pret_1_2", "edt_pret_1_3",  "edt_pret_2_1",   "edt_pret_2_2",
         "edt_pret_2_3", "lbe_podzX_",   "lbe_podzY_"};
     std::vector<std::string> jest;
     QWidget* w = D<QWidget>("btn_OK_Dane_");

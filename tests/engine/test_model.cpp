@@ -122,9 +122,10 @@ TEST(Przekazanie, OdmowaNieZmieniaModelu) {
     } przypadki[] = {
         {"T flange as deep as the section", teownik, &TPolaPrzekroju::t1, "0,6", "t1", "t1"},
         {"T web as wide as the flange", teownik, &TPolaPrzekroju::bs, "0,4", "bs", "bs"},
-        {"I flanges within the margin of h", dwuteownik, &TPolaPrzekroju::t2, "0,499995",
-         "t1 + t2", "t1"},
-        {"I web as wide as the bottom flange", dwuteownik, &TPolaPrzekroju::bd2, "0,2", "bd2", "bs"},
+        {"I flanges within the margin of h", dwuteownik, &TPolaPrzekroju::t2, "0,499995", "t1 + t2",
+         "t1"},
+        {"I web as wide as the bottom flange", dwuteownik, &TPolaPrzekroju::bd2, "0,2", "bd2",
+         "bs"},
         {"unknown kind", 3, &TPolaPrzekroju::h, "0,6", "kind", ""},
         {"zero height", prostokat, &TPolaPrzekroju::h, "0", "h", "h"},
         {"negative width", prostokat, &TPolaPrzekroju::bd1, "-0,4", "bd1", "bd1"},
@@ -135,8 +136,10 @@ TEST(Przekazanie, OdmowaNieZmieniaModelu) {
         {"height beyond the float range", prostokat, &TPolaPrzekroju::h, "1e39", "h", "h"},
         {"no cell columns", prostokat, &TPolaPrzekroju::podzX, "0", "Grid X", "podzX"},
         {"too many cell rows", prostokat, &TPolaPrzekroju::podzY, "1001", "Grid Y", "podzY"},
-        {"negative bar count", prostokat, &TPolaPrzekroju::liczba_pretow, "-1", "bars", "liczba_pretow"},
-        {"bar count above 50", prostokat, &TPolaPrzekroju::liczba_pretow, "51", "bars", "liczba_pretow"},
+        {"negative bar count", prostokat, &TPolaPrzekroju::liczba_pretow, "-1", "bars",
+         "liczba_pretow"},
+        {"bar count above 50", prostokat, &TPolaPrzekroju::liczba_pretow, "51", "bars",
+         "liczba_pretow"},
         {"zero fck", prostokat, &TPolaPrzekroju::fck, "0", "fck", "fck"},
         {"zero wsp", prostokat, &TPolaPrzekroju::wsp, "0", "wsp", "wsp"},
         {"negative fyd", prostokat, &TPolaPrzekroju::fyd, "-435", "fyd", "fyd"},
@@ -190,10 +193,11 @@ TEST(Przekazanie, PretNieLiczbaToBladKonwersji) {
         const std::string nazwa = p.pole == &TWierszPreta::X   ? "X"
                                   : p.pole == &TWierszPreta::Y ? "Y"
                                                                : "pole";
-        EXPECT_TRUE(RzucaTaki<TBladPolaPreta>(
-            [&] { TGlobal::PrzekazDane(pola); }, [&](const TBladPolaPreta& e) {
-                return e.Nr() == p.wiersz && powody::NazwaPolaPreta(e.Pole()) == nazwa;
-            }));
+        EXPECT_TRUE(RzucaTaki<TBladPolaPreta>([&] { TGlobal::PrzekazDane(pola); },
+                                              [&](const TBladPolaPreta& e) {
+                                                  return e.Nr() == p.wiersz &&
+                                                         powody::NazwaPolaPreta(e.Pole()) == nazwa;
+                                              }));
         EXPECT_TRUE(StanModelu() == przed) << p.en;
     }
 }

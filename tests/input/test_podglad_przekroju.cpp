@@ -73,9 +73,12 @@ TEST(PodgladPrzekroju, PrzykladDlaKazdegoKsztaltu) {
          "DWUTEO"},
     };
     for (const auto& p : przypadki) {
-        const Zapis oczekiwany =
-            Zlacz({czyszczenie, p.obrys_i_wymiary, osie, p.etykiety, pret_w_srodku,
-                   {std::string("tekst 5 5 ") + p.znacznik}});
+        const Zapis oczekiwany = Zlacz({czyszczenie,
+                                        p.obrys_i_wymiary,
+                                        osie,
+                                        p.etykiety,
+                                        pret_w_srodku,
+                                        {std::string("tekst 5 5 ") + p.znacznik}});
         EXPECT_EQ(Narysuj(ZPretemWSrodku(p.rodzaj)), oczekiwany) << "kind " << p.rodzaj;
     }
 }
@@ -90,13 +93,22 @@ TEST(PodgladPrzekroju, Dopasowanie) {
         Zapis obrys;
     } przypadki[] = {
         // Wider than high: W = 348, H = 87, y0 = R(135,5) = 136.
-        {"1,2", "0,3", 358, 358,
+        {"1,2",
+         "0,3",
+         358,
+         358,
          {"przesun 5 136", "linia 353 136", "linia 353 223", "linia 5 223", "linia 5 136"}},
         // W = 232 in a picture one pixel wider: x0 = R(63,5) = 64.
-        {"0,4", "0,6", 359, 358,
+        {"0,4",
+         "0,6",
+         359,
+         358,
          {"przesun 64 5", "linia 296 5", "linia 296 353", "linia 64 353", "linia 64 5"}},
         // … and one pixel narrower: x0 = R(62,5) = 62.
-        {"0,4", "0,6", 357, 358,
+        {"0,4",
+         "0,6",
+         357,
+         358,
          {"przesun 62 5", "linia 294 5", "linia 294 353", "linia 62 353", "linia 62 5"}},
     };
     for (const auto& p : przypadki) {
@@ -123,10 +135,10 @@ TEST(PodgladPrzekroju, DwuteownikNaSzerszejPolceDolnej) {
     TKanwaZapisujaca k(358, 358);
     RysujDwuteownik(d, k, jezyk_polski);
     // W = H = 348, b1 = 174, x1 = 92, s = 116, tp1 = tp2 = 58, b2 = 348.
-    const Zapis obrys{"przesun 92 5",   "linia 266 5",   "linia 266 63",  "linia 237 63",
-                      "linia 237 295",  "linia 353 295", "linia 353 353", "linia 5 353",
-                      "linia 5 295",    "linia 121 295", "linia 121 63",  "linia 92 63",
-                      "linia 92 5",     "przesun 179 179"};
+    const Zapis obrys{"przesun 92 5",  "linia 266 5",    "linia 266 63",  "linia 237 63",
+                      "linia 237 295", "linia 353 295",  "linia 353 353", "linia 5 353",
+                      "linia 5 295",   "linia 121 295",  "linia 121 63",  "linia 92 63",
+                      "linia 92 5",    "przesun 179 179"};
     const Zapis z = k.Zapis();
     ASSERT_GE(z.size(), 3 + obrys.size());
     EXPECT_EQ(Zapis(z.begin() + 3, z.begin() + 3 + obrys.size()), obrys);
@@ -192,7 +204,7 @@ TEST(PodgladPrzekroju, ZnacznikWJezyku) {
         int jezyk;
         const char* znacznik;
     } przypadki[] = {
-        {prostokat, jezyk_angielski, "REC"},   {teownik, jezyk_angielski, "T-SEC"},
+        {prostokat, jezyk_angielski, "REC"},     {teownik, jezyk_angielski, "T-SEC"},
         {dwuteownik, jezyk_angielski, "2T-SEC"}, {prostokat, jezyk_polski, "PRO"},
         {teownik, jezyk_polski, "TEO"},          {dwuteownik, jezyk_polski, "DWUTEO"},
     };
@@ -319,8 +331,7 @@ TEST(PodgladPrzekroju, ZerowyWymiar) {
         d.bd2 = p.bd2;
         d.h = p.h;
         TKanwaZapisujaca k(358, 358);
-        EXPECT_TRUE(
-            RzucaKomunikat<TBlad>([&] { RysujPrzekroj(d, k, jezyk_polski); }, p.komunikat));
+        EXPECT_TRUE(RzucaKomunikat<TBlad>([&] { RysujPrzekroj(d, k, jezyk_polski); }, p.komunikat));
         EXPECT_EQ(k.Zapis(), czyszczenie);
     }
 }
