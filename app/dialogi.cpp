@@ -2,10 +2,10 @@
 
 #include <QPrinterInfo>
 
-std::unique_ptr<QFileDialog> UtworzDialogZapisu(const TDialogZapisu& d, QWidget* rodzic) {
+namespace {
+
+std::unique_ptr<QFileDialog> UtworzDialog(const TDialogZapisu& d, QWidget* rodzic) {
     auto dialog = std::make_unique<QFileDialog>(rodzic, QString::fromStdString(d.tytul));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilters(QString::fromStdString(d.filtr).split(QStringLiteral(";;")));
     dialog->setDefaultSuffix(QString::fromStdString(d.rozszerzenie));
     if (!d.katalog.empty()) dialog->setDirectory(QString::fromStdString(d.katalog));
@@ -15,8 +15,53 @@ std::unique_ptr<QFileDialog> UtworzDialogZapisu(const TDialogZapisu& d, QWidget*
             nazwa += QLatin1Char('.') + QString::fromStdString(d.rozszerzenie);
         dialog->selectFile(nazwa);
     }
+    return dialog;
+}
+
+// The name chosen with its file type, or nothing when cancelled.
+std::optional<TWybranyPlik> Wybor(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const int typ = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
+    return TWybranyPlik{dialog.selectedFiles().front().toStdString(), typ < 0 ? 1 : typ + 1};
+}
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> UtworzDialogZapisu(const TDialogZapisu& d, QWidget* rodzic) {
+    auto dialog = UtworzDialog(d, rodzic);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
     return dialog;
+}
+
+std::unique_ptr<QFileDialog> UtworzDialogOtwarcia(const TDialogZapisu& d, QWidget* rodzic) {
+    auto dialog = UtworzDialog(d, rodzic);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return dialog;
+}
+
+std::optional<TWybranyPlik> TDialogi::ZapiszWRodzaju(const TDialogZapisu& d) {
+    std::optional<std::string> nazwa = Zapisz(d);
+    if (!nazwa) return std::nullopt;
+    return TWybranyPlik{std::move(*nazwa), 1};
+}
+
+std::optional<TWybranyPlik> TDialogi::Otworz(const TDialogZapisu&) {
+    return std::nullopt;
+}
+
+std::optional<TWybranyPlik> TDialogiQt::ZapiszWRodzaju(const TDialogZapisu& d) {
+    const std::unique_ptr<QFileDialog> dialog = UtworzDialogZapisu(d, rodzic_);
+    return Wybor(*dialog);
+}
+
+std::optional<TWybranyPlik> TDialogiQt::Otworz(const TDialogZapisu& d) {
+    const std::unique_ptr<QFileDialog> dialog = UtworzDialogOtwarcia(d, rodzic_);
+    return Wybor(*dialog);
 }
 
 std::optional<std::string> TDialogiQt::Zapisz(const TDialogZapisu& d) {

@@ -17,11 +17,24 @@ struct TDialogZapisu {
     std::string katalog;       // the folder shown first; empty for the last one used
 };
 
+// A file chosen in a dialog that offers several file types: its name and the
+// type's entry, 1-based in the order of the filter.
+struct TWybranyPlik {
+    std::string nazwa;
+    int indeks_filtra = 1;
+};
+
 class TDialogi {
   public:
     virtual ~TDialogi() = default;
     // The name the user chose, or nothing when the dialog was cancelled.
     virtual std::optional<std::string> Zapisz(const TDialogZapisu& dialog) = 0;
+    // The same dialog, with the file type chosen: the type decides the form
+    // of what is saved. Unless replaced, the first type.
+    virtual std::optional<TWybranyPlik> ZapiszWRodzaju(const TDialogZapisu& dialog);
+    // An existing file to open, with the file type chosen; unless replaced,
+    // nothing is chosen.
+    virtual std::optional<TWybranyPlik> Otworz(const TDialogZapisu& dialog);
     // The system's default printer ready for a print job; nothing when the
     // system has none.
     virtual std::unique_ptr<QPrinter> DomyslnaDrukarka() = 0;
@@ -31,6 +44,8 @@ class TDialogiQt : public TDialogi {
   public:
     explicit TDialogiQt(QWidget* rodzic) : rodzic_(rodzic) {}
     std::optional<std::string> Zapisz(const TDialogZapisu& dialog) override;
+    std::optional<TWybranyPlik> ZapiszWRodzaju(const TDialogZapisu& dialog) override;
+    std::optional<TWybranyPlik> Otworz(const TDialogZapisu& dialog) override;
     std::unique_ptr<QPrinter> DomyslnaDrukarka() override;
 
   private:
@@ -40,3 +55,5 @@ class TDialogiQt : public TDialogi {
 // The save dialog with its settings: the first file type chosen, the name
 // offered, a question before an existing file is replaced.
 std::unique_ptr<QFileDialog> UtworzDialogZapisu(const TDialogZapisu& dialog, QWidget* rodzic);
+// The open dialog with the same settings: only an existing file is accepted.
+std::unique_ptr<QFileDialog> UtworzDialogOtwarcia(const TDialogZapisu& dialog, QWidget* rodzic);

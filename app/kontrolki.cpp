@@ -140,7 +140,7 @@ void TGoraDol::UstawPolozenie(int32_t polozenie) {
 }
 
 void TGoraDol::Krok(int32_t o) {
-    UstawPolozenie(Polozenie() + o);
+    UstawPolozenie(Polozenie() + o * krok_);
 }
 
 void TGoraDol::resizeEvent(QResizeEvent*) {

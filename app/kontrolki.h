@@ -74,7 +74,7 @@ class TEdycjaZEtykieta : public QLineEdit {
 };
 
 // Two arrow buttons bound to an edit: each press, or the Up and Down keys in
-// the edit, moves the number in the edit by one within the range, so that the
+// the edit, moves the number in the edit by one step within the range, so that the
 // edit's own change handler runs. The position follows the edit's text.
 class TGoraDol : public QWidget {
   public:
@@ -87,6 +87,9 @@ class TGoraDol : public QWidget {
     void UstawPolozenie(int32_t polozenie);
     int32_t Minimum() const { return minimum_; }
     int32_t Maksimum() const { return maksimum_; }
+    // How far one press moves the number; 1 unless set.
+    void UstawKrok(int32_t krok) { krok_ = krok; }
+    int32_t KrokPrzycisku() const { return krok_; }
 
     QToolButton* Gora() const { return gora_; }
     QToolButton* Dol() const { return dol_; }
@@ -101,6 +104,7 @@ class TGoraDol : public QWidget {
     QLineEdit* edycja_;
     int32_t minimum_, maksimum_;
     mutable int32_t ostatnie_;
+    int32_t krok_ = 1;
     QToolButton* gora_;
     QToolButton* dol_;
 };

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include "app/aplikacja.h"
+#include "app/dane.h"
 #include "app/dialogi.h"
 #include "app/komunikaty.h"
 #include "app/kontrolki.h"
@@ -289,6 +290,7 @@ void Tfrm_Zelvora3D::FormCreate() {
     dzialka_Y = static_cast<float>(TekstNaRzeczywista(lbe_Dzialka_osY_->text().toStdString(), 100));
     udzial_przekroju = ::UdzialPrzekroju(img_Przekroj_->width(), pnl_Wykres_->width());
     const TPoczatek p = ::PoczatekPrzekroju(img_Przekroj_->width(), img_Przekroj_->height(), false);
+    dane = new Tfrm_Dane(*this);
     x0_przekroju = p.x;
     y0_przekroju = p.y;
     UstawPolecenia(StanPolecen({}, TZdarzenieOkna::utworzenie_okna, false));
@@ -370,9 +372,9 @@ void Tfrm_Zelvora3D::img_LogoWTQ_Click() {
 }
 
 void Tfrm_Zelvora3D::btn_Dane_Click() {
-    // Until the data window exists, Data hands over that window's initial
-    // section (the plain-concrete rectangle) as its OK would.
-    if (TGlobal::PrzekazDane(PolaPoczatkowe())) DanePrzyjete();
+    dane->show();
+    dane->raise();
+    dane->activateWindow();
 }
 
 void Tfrm_Zelvora3D::closeEvent(QCloseEvent* e) {

@@ -33,6 +33,7 @@ class QSlider;
 class QTimer;
 class TObliczenia;
 class TDialogi;
+class Tfrm_Dane;
 class TEdycjaZEtykieta;
 class TGoraDol;
 class TObraz;
@@ -52,6 +53,10 @@ class Tfrm_Zelvora3D : public QWidget {
     // What the data window's OK does once the section model has taken its
     // data: Calculate enabled, the old results put away.
     void DanePrzyjete();
+    // What the data window's Cancel does: Calculate waits for data accepted anew.
+    void DaneAnulowane();
+    // The data window, created with this one and hidden until Data shows it.
+    Tfrm_Dane* Dane() const { return dane; }
     // A computation has been started and its end not yet taken in.
     bool ObliczeniaTrwaja() const { return obliczenia_ != nullptr; }
 
@@ -190,6 +195,7 @@ class Tfrm_Zelvora3D : public QWidget {
     QAction* pumi_Drukuj_ = nullptr;
     QAction* pumi_Zapisz_ = nullptr;
     std::unique_ptr<TDialogi> dialogi_;
+    Tfrm_Dane* dane = nullptr;
 
     // State of the window.
     bool pierwsza_aktywacja = true;

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "app/dane.h"
 #include "app/komunikaty.h"
 #include "app/kontrolki.h"
 #include "app/zelvora3d.h"
@@ -26,6 +27,8 @@ void Tfrm_Zelvora3D::ZmienJezyk(int nowy) {
     mem_Oblicz_->clear();
     jezyk = nowy;
     UstawJezyk();
+    // The preview's tag follows the language.
+    dane->update();
 }
 
 void Tfrm_Zelvora3D::UstawJezyk() {
@@ -54,4 +57,5 @@ void Tfrm_Zelvora3D::UstawJezyk() {
 
     pumi_Drukuj_->setText(t(menu_drukuj));
     pumi_Zapisz_->setText(t(menu_zapisz));
+    dane->UstawJezyk(jezyk);
 }

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/aplikacja.h"
+#include "app/dane.h"
 #include "app/kontrolki.h"
 #include "app/zelvora3d.h"
 #include "common/komunikat.h"
@@ -23,6 +24,10 @@ void Tfrm_Zelvora3D::DanePrzyjete() {
     pb_Obliczenia_->setValue(0);
     pokaz_powierzchnie = pokaz_ciecie_poziome = pokaz_ciecie_pionowe = false;
     Odrysuj();
+}
+
+void Tfrm_Zelvora3D::DaneAnulowane() {
+    UstawPolecenia(StanPolecen(Polecenia(), TZdarzenieOkna::dane_anulowane, false));
 }
 
 void Tfrm_Zelvora3D::btn_Oblicz_Click() {
@@ -47,6 +52,8 @@ void Tfrm_Zelvora3D::btn_Oblicz_Click() {
                                   Qt::QueuedConnection);
     };
     obliczenia_ = std::make_unique<TObliczenia>(ramki, std::move(u));
+    // No hand-over may change the section model under the workers.
+    dane->UstawObliczenia(true);
     obliczenia_->Start();
     tim_Stoper_->start();
 }
@@ -63,6 +70,7 @@ void Tfrm_Zelvora3D::tim_Stoper_Timer() {
     const std::optional<std::string> blad = obliczenia_->Blad();
     const bool kompletne = obliczenia_->Kompletne();
     obliczenia_.reset();
+    dane->UstawObliczenia(false);
     if (blad || !kompletne) {
         UstawPolecenia(StanPolecen(Polecenia(), TZdarzenieOkna::obliczenia_nieudane, false));
         throw TBlad(blad ? Komunikat(obliczenia_nieudane, {*blad})
@@ -89,6 +97,7 @@ void Tfrm_Zelvora3D::PrzerwijObliczenia() {
     obliczenia_->Anuluj();
     obliczenia_->Czekaj();
     obliczenia_.reset();
+    dane->UstawObliczenia(false);
     // Steps still queued belong to the abandoned computation.
     ++numer_obliczen_;
 }

@@ -8,8 +8,13 @@ namespace powody {
 
 namespace {
 
-TPowod Powod(TKomunikat k) {
-    return {std::move(k.pl), std::move(k.en)};
+TPowod Powod(TKomunikat k, std::string pole = {}, int32_t nr_preta = 0) {
+    TPowod p;
+    p.pl = std::move(k.pl);
+    p.en = std::move(k.en);
+    p.pole = std::move(pole);
+    p.nr_preta = nr_preta;
+    return p;
 }
 
 }  // namespace
@@ -19,31 +24,31 @@ TPowod NieznanyRodzaj(int rodzaj) {
 }
 
 TPowod NieDodatnia(const std::string& pole) {
-    return Powod(Komunikat(wartosc_niedodatnia, {pole}));
+    return Powod(Komunikat(wartosc_niedodatnia, {pole}), pole);
 }
 
 TPowod PozaZakresem(const std::string& pole) {
-    return Powod(Komunikat(wartosc_poza_zakresem, {pole}));
+    return Powod(Komunikat(wartosc_poza_zakresem, {pole}), pole);
 }
 
 TPowod PolkaZaGruba() {
-    return Powod(Komunikat(polka_za_gruba));
+    return Powod(Komunikat(polka_za_gruba), "t1");
 }
 
 TPowod PolkiZaGrube() {
-    return Powod(Komunikat(polki_za_grube));
+    return Powod(Komunikat(polki_za_grube), "t1");
 }
 
 TPowod SrodnikZaSzeroki(const std::string& polka) {
-    return Powod(Komunikat(srodnik_za_szeroki, {polka}));
+    return Powod(Komunikat(srodnik_za_szeroki, {polka}), "bs");
 }
 
 TPowod ZlyPodzial(const std::string& pole) {
-    return Powod(Komunikat(zly_podzial, {pole}));
+    return Powod(Komunikat(zly_podzial, {pole}), "podz" + pole);
 }
 
 TPowod ZlaLiczbaPretow() {
-    return Powod(Komunikat(zla_liczba_pretow));
+    return Powod(Komunikat(zla_liczba_pretow), "liczba_pretow");
 }
 
 TKomunikat WPoluPreta(int nr, TPolePreta pole, const TKomunikat& tresc) {
@@ -60,7 +65,20 @@ TKomunikat WPoluPreta(int nr, TPolePreta pole, const TKomunikat& tresc) {
 }
 
 TPowod PretPozaZakresem(int nr, TPolePreta pole) {
-    return Powod(WPoluPreta(nr, pole, Komunikat(wartosc_preta_poza_zakresem)));
+    return Powod(WPoluPreta(nr, pole, Komunikat(wartosc_preta_poza_zakresem)), NazwaPolaPreta(pole),
+                 nr);
+}
+
+const char* NazwaPolaPreta(TPolePreta pole) {
+    switch (pole) {
+        case TPolePreta::X:
+            return "X";
+        case TPolePreta::Y:
+            return "Y";
+        case TPolePreta::pole:
+            break;
+    }
+    return "pole";
 }
 
 }  // namespace powody

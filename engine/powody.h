@@ -1,6 +1,7 @@
 #pragma once
 // Why a hand-over of section data was refused, in both program languages.
 
+#include <cstdint>
 #include <string>
 
 #include "common/komunikat.h"
@@ -8,6 +9,12 @@
 struct TPowod {
     std::string pl;  // Polish text
     std::string en;  // English text
+    // The field at fault, so that the data window can take the user to it:
+    // a value as the data files name it ("h", "bs", "fck"), "podzX",
+    // "podzY", "liczba_pretow", or "X", "Y", "pole" of bar `nr_preta`;
+    // empty when no one field is.
+    std::string pole;
+    int32_t nr_preta = 0;
 
     const std::string& Tekst(int jezyk) const { return jezyk == 0 ? pl : en; }
     operator TKomunikat() const { return {pl, en}; }
@@ -27,4 +34,6 @@ enum class TPolePreta { X, Y, pole };
 // "Pręt 3, pole Y: " / "Bar 3, field Y: " followed by what is wrong there.
 TKomunikat WPoluPreta(int nr, TPolePreta pole, const TKomunikat& tresc);
 TPowod PretPozaZakresem(int nr, TPolePreta pole);
+// The name of a bar's field as the data files give it: "X", "Y", "pole".
+const char* NazwaPolaPreta(TPolePreta pole);
 }  // namespace powody

@@ -126,7 +126,7 @@ float WartoscPreta(const std::string& tekst, int32_t nr, powody::TPolePreta pole
     try {
         wartosc = TekstNaRzeczywista(tekst);
     } catch (const TBladKonwersji& e) {
-        throw TBladKonwersji(powody::WPoluPreta(nr, pole, e.Komunikat()));
+        throw TBladPolaPreta(powody::WPoluPreta(nr, pole, e.Komunikat()), nr, pole);
     }
     const float wynik = static_cast<float>(wartosc / dzielnik);
     if (!std::isfinite(wynik)) throw TOdmowa(powody::PretPozaZakresem(nr, pole));

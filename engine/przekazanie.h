@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/liczby.h"
 #include "engine/model.h"
 #include "engine/powody.h"
 
@@ -30,9 +31,22 @@ struct TPolaPrzekroju {
 // fyd 435, Es 200, 50 × 100 cells, no bars.
 TPolaPrzekroju PolaPoczatkowe();
 
+// A bar's text that is not a number, with the bar row and the field.
+class TBladPolaPreta : public TBladKonwersji {
+  public:
+    TBladPolaPreta(TKomunikat komunikat, int32_t nr, powody::TPolePreta pole)
+        : TBladKonwersji(std::move(komunikat)), nr_(nr), pole_(pole) {}
+    int32_t Nr() const { return nr_; }
+    powody::TPolePreta Pole() const { return pole_; }
+
+  private:
+    int32_t nr_;
+    powody::TPolePreta pole_;
+};
+
 // TGlobal::PrzekazDane converts and checks every value; only when all pass is
 // the model replaced and its depths and cells rebuilt. On refusal it returns
 // false, fills `powod` (when given) and leaves the model as it was. A bar text
-// that is not a number throws TBladKonwersji whose message names the bar row
+// that is not a number throws TBladPolaPreta whose message names the bar row
 // and the field ("Bar 3, field Y: 'NaN' is not a valid number."), also
 // leaving the model unchanged.

@@ -379,6 +379,47 @@ const char* const teksty[2 * liczba_pozycji] = {
     "Cannot print: the system has no default printer.",
     // %1: the printer's name, quoted
     "Nie można rozpocząć wydruku na drukarce %1.", "Cannot start printing on the printer %1.",
+
+    // The data window: the texts that stay the same in both languages.
+    "OK", "OK",
+    "fck [MPa]", "fck [MPa]",
+    "b [m]", "b [m]",
+    "bd [m]", "bd [m]",
+    "bd1 [m]", "bd1 [m]",
+    "h [m]", "h [m]",
+    "bs [m]", "bs [m]",
+    "t [m]", "t [m]",
+    "t1 [m]", "t1 [m]",
+    "bd2 [m]", "bd2 [m]",
+    "t2 [m]", "t2 [m]",
+    "fyd [MPa]", "fyd [MPa]",
+    "Es [GPa]", "Es [GPa]",
+    "nr", "nr",
+    "X [m]", "X [m]",
+    "Y [m]", "Y [m]",
+    // %1: the height of the centroid above mid-height, four decimals
+    "y_sc = %1 m", "y_sc = %1 m",
+    // The two file dialogs: the titles, the file types (";;" between two, in
+    // the order their entries choose the form: text, XML, none) and the name offered.
+    "Wczytywanie danych", "Wczytywanie danych",
+    "Zapisywanie danych", "Zapisywanie danych",
+    "Pliki tekstowe (*.txt);;Pliki konfiguracyjne (*.xml);;Wszystkie pliki (*)",
+    "Pliki tekstowe (*.txt);;Pliki konfiguracyjne (*.xml);;Wszystkie pliki (*)",
+    "dane_zelvora", "dane_zelvora",
+    // A loaded kind the window has no tab for. %1: the kind
+    "rodzaj przekroju %1 nie jest żadnym z 0 (prostokąt), 1 (teownik), 2 (dwuteownik); "
+    "zakładka zostaje bez zmiany.",
+    "the shape kind %1 is none of 0 (rectangle), 1 (T-section), 2 (I-section); the tab "
+    "stays as it was.",
+
+    // The section preview. %1: the field, as the files name it; %2: the bar's number
+    "Podgląd przekroju, pole %1: ", "Section preview, field %1: ",
+    "Podgląd przekroju, pręt %2, pole %1: ", "Section preview, bar %2, field %1: ",
+    // %1: the width's field; %2, %3: the width and the height as typed, quoted
+    "Podglądu przekroju nie można narysować: szerokość %1 = %2 i wysokość h = %3 muszą być "
+    "różne od zera.",
+    "The section preview cannot be drawn: the width %1 = %2 and the height h = %3 must both "
+    "be other than zero.",
 };
 // clang-format on
 

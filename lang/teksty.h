@@ -207,6 +207,35 @@ enum TPozycja : int32_t {
     brak_drukarki,
     wydruk_nieudany,
 
+    // The data window.
+    przycisk_ok,
+    etykieta_fck,
+    etykieta_b,
+    etykieta_bd,
+    etykieta_bd1,
+    etykieta_h,
+    etykieta_bs,
+    etykieta_t,
+    etykieta_t1,
+    etykieta_bd2,
+    etykieta_t2,
+    etykieta_fyd,
+    etykieta_Es,
+    naglowek_nr,
+    naglowek_X,
+    naglowek_Y,
+    opis_y_sc,
+    tytul_wczytywania_danych,
+    tytul_zapisywania_danych,
+    filtr_pliku_danych,
+    nazwa_pliku_danych,
+    rodzaj_spoza_zakladek,
+
+    // The section preview.
+    podglad_pole,
+    podglad_pole_preta,
+    podglad_zerowy_wymiar,
+
     liczba_pozycji
 };
 

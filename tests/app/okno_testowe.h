@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "app/dane.h"
 #include "app/zelvora3d.h"
 #include "engine/obliczenia.h"
 #include "tests/app/komunikaty_testowe.h"
@@ -71,6 +72,13 @@ class OknoWynikow : public ::testing::Test {
     TZapisKomunikatow zapis;
     std::unique_ptr<Tfrm_Zelvora3D> okno;
 };
+
+// The data window's OK.
+inline QPushButton* DaneOK(Tfrm_Zelvora3D& okno) {
+    auto* ok = okno.Dane()->findChild<QPushButton*>(QStringLiteral("btn_OK_Dane_"));
+    EXPECT_NE(ok, nullptr);
+    return ok;
+}
 
 inline std::string S(const QString& s) {
     return s.toStdString();

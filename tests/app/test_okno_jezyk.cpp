@@ -12,6 +12,7 @@
 #include <map>
 #include <thread>
 
+#include "app/dane.h"
 #include "app/kontrolki.h"
 #include "engine/obliczenia.h"
 #include "lang/teksty.h"
@@ -22,13 +23,14 @@ namespace {
 using Jezyk = OknoWynikow;
 
 // Every text a user can read on the window: captions, labels, edits' texts
-// and hints, by the control's name.
+// and hints, by the control's name; the controls of the windows it owns are
+// theirs.
 std::map<std::string, std::string> Teksty(const QWidget& okno) {
     std::map<std::string, std::string> t;
     t["okno"] = S(okno.windowTitle());
     for (const QWidget* k : okno.findChildren<QWidget*>()) {
         const std::string nazwa = S(k->objectName());
-        if (nazwa.empty()) continue;
+        if (nazwa.empty() || k->window() != &okno) continue;
         if (auto* b = qobject_cast<const QAbstractButton*>(k)) t[nazwa] = S(b->text());
         if (auto* g = qobject_cast<const QGroupBox*>(k)) t[nazwa] = S(g->title());
         if (auto* l = qobject_cast<const QLabel*>(k)) t[nazwa] = S(l->text());
@@ -41,6 +43,7 @@ std::map<std::string, std::string> Teksty(const QWidget& okno) {
 TEST_F(Jezyk, AngielskiITamIZPowrotem) {
     CzekajNaInformacje();
     const std::map<std::string, std::string> polskie = Teksty(*okno);
+    const std::map<std::string, std::string> polskie_dane = Teksty(*okno->Dane());
     Oblicz(CzteryPretyNaSiatce("10", "20"));
     ASSERT_FALSE(Pamietnik().isEmpty());
 
@@ -72,6 +75,31 @@ TEST_F(Jezyk, AngielskiITamIZPowrotem) {
     }
     // The labels of the design point and the angles, and the flags' hints, stay.
     EXPECT_EQ(Teksty(*okno), angielskie);
+    // The data window: what the table holds changes, its units, headings
+    // and "OK" stay.
+    std::map<std::string, std::string> angielskie_dane = polskie_dane;
+    const std::map<std::string, std::string> zmienione_dane = {
+        {"okno", "Data"},
+        {"lbl_Beton_", "Concrete"},
+        {"lbl_Stal_", "Steel"},
+        {"lbe_wsp_Etykieta", "partial coefficient"},
+        {"lbe_podzX_Etykieta", "grid X [m]"},
+        {"lbe_podzY_Etykieta", "grid Y [m]"},
+        {"lbe_licz_pret_Etykieta", "number of bars"},
+        {"lbl_pole_", "section [cm2]"},
+        {"btn_Anuluj_", "Cancel"},
+        {"btn_Pokaz_", "Draw section"},
+        {"btn_Wczytaj_", "Load data"},
+        {"btn_Zapisz_", "Save data"},
+        {"img_LogoWTQ_.hint", "WTQ SR, click for info"},
+        {"rb_srodek_ciezkosci_", "centroid X axis"},
+        {"rb_polow_wysokosci_", "mid-height X axis"},
+    };
+    for (const auto& [nazwa, tekst] : zmienione_dane) {
+        ASSERT_TRUE(angielskie_dane.count(nazwa)) << nazwa;
+        angielskie_dane[nazwa] = tekst;
+    }
+    EXPECT_EQ(Teksty(*okno->Dane()), angielskie_dane);
 
     // Texts shown later follow the language.
     Kliknij("img_LogoWTQ_");
@@ -99,6 +127,7 @@ TEST_F(Jezyk, AngielskiITamIZPowrotem) {
     // message boxes has become the table's.
     EXPECT_EQ(okno->Jezyk(), jezyk_polski);
     EXPECT_EQ(Teksty(*okno), polskie);
+    EXPECT_EQ(Teksty(*okno->Dane()), polskie_dane);
     Kliknij("img_LogoWTQ_");
     EXPECT_EQ(zapis.Ostatni().tekst, Tekst(informacja_o_programie, jezyk_polski));
     EXPECT_EQ(zapis.Ostatni().tytul, "Powierzchnia interakcji N-M");
@@ -131,12 +160,14 @@ TEST_F(Jezyk, TenSamJezykCzysciPamietnik) {
 }
 
 // An error shows the Polish start in English too; its own text is English.
-// Here a computation elsewhere holds the section model while Data is pressed.
+// Here a computation elsewhere holds the section model while the data
+// window's OK is pressed.
 TEST_F(Jezyk, BladPoAngielsku) {
     CzekajNaInformacje();
     ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("10", "20")));
     Kliknij("img_English_");
-    PrzyZajetymModelu([&] { Kliknij("btn_Dane_"); });
+    Kliknij("btn_Dane_");
+    PrzyZajetymModelu([&] { QTest::mouseClick(DaneOK(*okno), Qt::LeftButton); });
     ASSERT_EQ(zapis.Liczba(), 1u);
     EXPECT_EQ(zapis.Ostatni().rodzaj, TRodzajKomunikatu::blad);
     EXPECT_EQ(zapis.Ostatni().tekst,

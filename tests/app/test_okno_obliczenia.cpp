@@ -63,10 +63,14 @@ TEST_F(Obliczenia, OdPrzekazaniaDoPowierzchni) {
     EXPECT_EQ(Polecenia(), (TStanPolecen{true, false, true, true}));
 }
 
-// Until the data window exists, Data hands over its initial section.
+// Data shows the data window; its OK hands over the initial section.
 TEST_F(Obliczenia, DanePrzekazujaPrzekrojPoczatkowy) {
     CzekajNaInformacje();
     QTest::mouseClick(K<QPushButton>("btn_Dane_"), Qt::LeftButton);
+    EXPECT_FALSE(okno->Dane()->isHidden());
+    EXPECT_EQ(Polecenia(), (TStanPolecen{true, false, false, false}));
+    QTest::mouseClick(DaneOK(*okno), Qt::LeftButton);
+    EXPECT_TRUE(okno->Dane()->isHidden());
     EXPECT_EQ(Polecenia(), (TStanPolecen{true, true, false, false}));
     EXPECT_EQ(TGlobal::liczba_pretow, 0);
     EXPECT_EQ(TGlobal::podzX, 50);
@@ -110,21 +114,22 @@ TEST_F(Obliczenia, UsuniecieWTrakcieObliczen) {
     TGlobal::Zwolnij();
 }
 
-// A computation elsewhere holds the section model: Data fails inside its
-// handler, the error handler tells why, and the window goes on.
+// A computation elsewhere holds the section model: the data window's OK
+// fails inside its handler, the error handler tells why, and the window goes on.
 TEST_F(Obliczenia, BladWObsludzeDanych) {
     CzekajNaInformacje();
     ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("10", "20")));
-    PrzyZajetymModelu(
-        [&] { QTest::mouseClick(K<QPushButton>("btn_Dane_"), Qt::LeftButton); });
+    QTest::mouseClick(K<QPushButton>("btn_Dane_"), Qt::LeftButton);
+    PrzyZajetymModelu([&] { QTest::mouseClick(DaneOK(*okno), Qt::LeftButton); });
     ASSERT_EQ(zapis.Liczba(), 1u);
     EXPECT_EQ(zapis.Ostatni().rodzaj, TRodzajKomunikatu::blad);
     EXPECT_EQ(zapis.Ostatni().tekst,
               "Podczas działania programu wystąpił błąd: \r\n"
               "Przekroju nie można zmienić ani zwolnić w trakcie obliczeń.");
-    // Nothing changed, and the next click works.
+    // Nothing changed, the window stays open, and the next click works.
     EXPECT_EQ(TGlobal::podzX, 10);
-    QTest::mouseClick(K<QPushButton>("btn_Dane_"), Qt::LeftButton);
+    EXPECT_FALSE(okno->Dane()->isHidden());
+    QTest::mouseClick(DaneOK(*okno), Qt::LeftButton);
     EXPECT_EQ(TGlobal::podzX, 50);
     EXPECT_EQ(zapis.Liczba(), 1u);
 }

@@ -118,28 +118,32 @@ TEST(Przekazanie, OdmowaNieZmieniaModelu) {
         std::string TPolaPrzekroju::*pole;
         const char* tekst;
         const char* w_powodzie;  // what the English reason must name
+        const char* wskazane;    // the field the data window takes the user to
     } przypadki[] = {
-        {"T flange as deep as the section", teownik, &TPolaPrzekroju::t1, "0,6", "t1"},
-        {"T web as wide as the flange", teownik, &TPolaPrzekroju::bs, "0,4", "bs"},
-        {"I flanges within the margin of h", dwuteownik, &TPolaPrzekroju::t2, "0,499995",
-         "t1 + t2"},
-        {"I web as wide as the bottom flange", dwuteownik, &TPolaPrzekroju::bd2, "0,2", "bd2"},
-        {"unknown kind", 3, &TPolaPrzekroju::h, "0,6", "kind"},
-        {"zero height", prostokat, &TPolaPrzekroju::h, "0", "h"},
-        {"negative width", prostokat, &TPolaPrzekroju::bd1, "-0,4", "bd1"},
-        {"T zero web", teownik, &TPolaPrzekroju::bs, "0", "bs"},
-        {"T zero flange", teownik, &TPolaPrzekroju::t1, "0", "t1"},
-        {"I zero bottom flange width", dwuteownik, &TPolaPrzekroju::bd2, "0", "bd2"},
-        {"I zero bottom flange", dwuteownik, &TPolaPrzekroju::t2, "0", "t2"},
-        {"height beyond the float range", prostokat, &TPolaPrzekroju::h, "1e39", "h"},
-        {"no cell columns", prostokat, &TPolaPrzekroju::podzX, "0", "Grid X"},
-        {"too many cell rows", prostokat, &TPolaPrzekroju::podzY, "1001", "Grid Y"},
-        {"negative bar count", prostokat, &TPolaPrzekroju::liczba_pretow, "-1", "bars"},
-        {"bar count above 50", prostokat, &TPolaPrzekroju::liczba_pretow, "51", "bars"},
-        {"zero fck", prostokat, &TPolaPrzekroju::fck, "0", "fck"},
-        {"zero wsp", prostokat, &TPolaPrzekroju::wsp, "0", "wsp"},
-        {"negative fyd", prostokat, &TPolaPrzekroju::fyd, "-435", "fyd"},
-        {"zero Es", prostokat, &TPolaPrzekroju::Es, "0", "Es"},
+        {"T flange as deep as the section", teownik, &TPolaPrzekroju::t1, "0,6", "t1", "t1"},
+        {"T web as wide as the flange", teownik, &TPolaPrzekroju::bs, "0,4", "bs", "bs"},
+        {"I flanges within the margin of h", dwuteownik, &TPolaPrzekroju::t2, "0,499995", "t1 + t2",
+         "t1"},
+        {"I web as wide as the bottom flange", dwuteownik, &TPolaPrzekroju::bd2, "0,2", "bd2",
+         "bs"},
+        {"unknown kind", 3, &TPolaPrzekroju::h, "0,6", "kind", ""},
+        {"zero height", prostokat, &TPolaPrzekroju::h, "0", "h", "h"},
+        {"negative width", prostokat, &TPolaPrzekroju::bd1, "-0,4", "bd1", "bd1"},
+        {"T zero web", teownik, &TPolaPrzekroju::bs, "0", "bs", "bs"},
+        {"T zero flange", teownik, &TPolaPrzekroju::t1, "0", "t1", "t1"},
+        {"I zero bottom flange width", dwuteownik, &TPolaPrzekroju::bd2, "0", "bd2", "bd2"},
+        {"I zero bottom flange", dwuteownik, &TPolaPrzekroju::t2, "0", "t2", "t2"},
+        {"height beyond the float range", prostokat, &TPolaPrzekroju::h, "1e39", "h", "h"},
+        {"no cell columns", prostokat, &TPolaPrzekroju::podzX, "0", "Grid X", "podzX"},
+        {"too many cell rows", prostokat, &TPolaPrzekroju::podzY, "1001", "Grid Y", "podzY"},
+        {"negative bar count", prostokat, &TPolaPrzekroju::liczba_pretow, "-1", "bars",
+         "liczba_pretow"},
+        {"bar count above 50", prostokat, &TPolaPrzekroju::liczba_pretow, "51", "bars",
+         "liczba_pretow"},
+        {"zero fck", prostokat, &TPolaPrzekroju::fck, "0", "fck", "fck"},
+        {"zero wsp", prostokat, &TPolaPrzekroju::wsp, "0", "wsp", "wsp"},
+        {"negative fyd", prostokat, &TPolaPrzekroju::fyd, "-435", "fyd", "fyd"},
+        {"zero Es", prostokat, &TPolaPrzekroju::Es, "0", "Es", "Es"},
     };
     Przekaz(CzteryPrety());
     const auto przed = StanModelu();
@@ -151,6 +155,8 @@ TEST(Przekazanie, OdmowaNieZmieniaModelu) {
         EXPECT_FALSE(TGlobal::PrzekazDane(pola, &powod)) << p.opis;
         EXPECT_NE(powod.en.find(p.w_powodzie), std::string::npos) << p.opis << ": " << powod.en;
         EXPECT_FALSE(powod.pl.empty()) << p.opis;
+        EXPECT_EQ(powod.pole, p.wskazane) << p.opis;
+        EXPECT_EQ(powod.nr_preta, 0) << p.opis;
         EXPECT_TRUE(StanModelu() == przed) << p.opis;
     }
 }
@@ -183,6 +189,15 @@ TEST(Przekazanie, PretNieLiczbaToBladKonwersji) {
         pola.prety[p.wiersz - 1].*p.pole = p.tekst;
         EXPECT_TRUE(
             RzucaKomunikat<TBladKonwersji>([&] { TGlobal::PrzekazDane(pola); }, {p.pl, p.en}));
+        // The bar row and the field, for the data window to take the user to.
+        const std::string nazwa = p.pole == &TWierszPreta::X   ? "X"
+                                  : p.pole == &TWierszPreta::Y ? "Y"
+                                                               : "pole";
+        EXPECT_TRUE(RzucaTaki<TBladPolaPreta>([&] { TGlobal::PrzekazDane(pola); },
+                                              [&](const TBladPolaPreta& e) {
+                                                  return e.Nr() == p.wiersz &&
+                                                         powody::NazwaPolaPreta(e.Pole()) == nazwa;
+                                              }));
         EXPECT_TRUE(StanModelu() == przed) << p.en;
     }
 }
@@ -195,6 +210,8 @@ TEST(Przekazanie, PretPozaZakresem) {
     EXPECT_FALSE(TGlobal::PrzekazDane(pola, &powod));
     EXPECT_EQ(powod.en, "Bar 3, field pole (area): the value is out of range.");
     EXPECT_EQ(powod.pl, "Pręt 3, pole przekroju: wartość jest poza zakresem liczb.");
+    EXPECT_EQ(powod.pole, "pole");
+    EXPECT_EQ(powod.nr_preta, 3);
 }
 
 }  // namespace

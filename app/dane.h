@@ -1,0 +1,151 @@
+#pragma once
+// The data window: the shape on one tab each, the concrete, the steel, up to
+// 50 bars, the mesh and where the X axis is anchored, with a preview of the
+// section. It saves and loads section data files, and its OK hands the
+// fields to the section model. The results window creates it once and only
+// shows and hides it: every field keeps its text until the program ends.
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/przekazanie.h"
+#include "input/pliki_danych.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTabWidget;
+class TDialogi;
+class TEdycjaZEtykieta;
+class TGoraDol;
+class TObraz;
+class TPanel;
+class Tfrm_Zelvora3D;
+
+class Tfrm_Dane : public QWidget {
+  public:
+    // Hidden, owned by `wlasciciel`, whose language and commands it uses.
+    explicit Tfrm_Dane(Tfrm_Zelvora3D& wlasciciel);
+    ~Tfrm_Dane() override;
+    Tfrm_Dane(const Tfrm_Dane&) = delete;
+    Tfrm_Dane& operator=(const Tfrm_Dane&) = delete;
+
+    // Relabels the window in language `jezyk` and moves its two headings.
+    void UstawJezyk(int jezyk);
+    // While a computation reads the section model, OK is disabled.
+    void UstawObliczenia(bool trwaja);
+
+    // The fields as the hand-over reads them, and as the files store them.
+    TPolaPrzekroju Pola() const;
+    TDanePrzekroju Dane() const;
+
+    // The file dialogs the window asks for.
+    void UstawDialogi(std::unique_ptr<TDialogi> dialogi);
+
+    // Refresh: bar rows, captions, the centroid line and the preview.
+    void OdswiezDane();
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
+  private:
+    void UtworzKontrolki();
+    void UtworzBeton();
+    void UtworzStal();
+    void UtworzPodzial();
+    void UtworzWierszePretow();
+    void UstawKolejnoscTab();
+    void PolaczZdarzenia();
+
+    void FormCreate();
+    void FormPaint();
+    void FormResize();
+    void pnl_Przekroj_Resize();
+    void pgc_Zakladki_Change();
+    void img_LogoWTQ_Click();
+    void lbe_licz_pret_Change();
+    void btn_Pokaz_Click();
+    void btn_OK_Dane_Click();
+    void btn_Anuluj_Click();
+    void btn_Wczytaj_Click();
+    void btn_Zapisz_Click();
+
+    int Jezyk() const;
+    int AktywnaZakladka() const;
+    // Captions and visibility of the shape fields for tab `zakladka`.
+    void UstawPolaZakladki(int zakladka);
+    // The preview of tab `zakladka`; an error it meets is told once per text.
+    void RysujPodglad(int zakladka);
+    void PokazDane(const TDanePrzekroju& d);
+    // Shows why a hand-over was refused and takes the user to the field.
+    void PokazOdmowe(const TPowod& powod);
+    QLineEdit* PoleONazwie(const std::string& nazwa, int32_t nr_preta) const;
+    void PrzejdzDoPola(QLineEdit* pole);
+
+    Tfrm_Zelvora3D& wlasciciel_;
+
+    // Controls, named as the program's texts and tests know them.
+    QTabWidget* pgc_Zakladki_ = nullptr;
+    QWidget* tsh_Prostokat_ = nullptr;
+    QWidget* tsh_Teownik_ = nullptr;
+    QWidget* tsh_DwuTeownik_ = nullptr;
+    TPanel* pnl_LogoWTQ_ = nullptr;
+    TObraz* img_LogoWTQ_ = nullptr;
+    QLabel* lbl_y_sc_ = nullptr;
+    QPushButton* btn_Anuluj_ = nullptr;
+    QPushButton* btn_OK_Dane_ = nullptr;
+    QRadioButton* rb_polow_wysokosci_ = nullptr;
+    QRadioButton* rb_srodek_ciezkosci_ = nullptr;
+    TPanel* pnl_Przekroj_ = nullptr;
+    TObraz* img_Przekroj_ = nullptr;
+
+    TPanel* pnl_Beton_ = nullptr;
+    QLabel* lbl_Beton_ = nullptr;
+    TEdycjaZEtykieta* lbe_fck_ = nullptr;
+    TEdycjaZEtykieta* lbe_wsp_ = nullptr;
+    TEdycjaZEtykieta* lbe_bd1_ = nullptr;
+    TEdycjaZEtykieta* lbe_h_ = nullptr;
+    TEdycjaZEtykieta* lbe_bs_ = nullptr;
+    TEdycjaZEtykieta* lbe_t1_ = nullptr;
+    TEdycjaZEtykieta* lbe_bd2_ = nullptr;
+    TEdycjaZEtykieta* lbe_t2_ = nullptr;
+
+    TPanel* pnl_Stal_ = nullptr;
+    QLabel* lbl_Stal_ = nullptr;
+    TEdycjaZEtykieta* lbe_fyd_ = nullptr;
+    TEdycjaZEtykieta* lbe_Es_ = nullptr;
+    TEdycjaZEtykieta* lbe_licz_pret_ = nullptr;
+    TGoraDol* upd_licz_pret_ = nullptr;
+    QPushButton* btn_Pokaz_ = nullptr;
+    QLabel* lbl_num_pret_ = nullptr;
+    QLabel* lbl_wspX_ = nullptr;
+    QLabel* lbl_wspY_ = nullptr;
+    QLabel* lbl_pole_ = nullptr;
+    QScrollArea* scb_Prety_ = nullptr;
+    QWidget* prety_ = nullptr;  // the scroll box's contents
+
+    TPanel* pnl_Podzial_ = nullptr;
+    TEdycjaZEtykieta* lbe_podzX_ = nullptr;
+    TGoraDol* upd_podzX_ = nullptr;
+    TEdycjaZEtykieta* lbe_podzY_ = nullptr;
+    TGoraDol* upd_podzY_ = nullptr;
+
+    QPushButton* btn_Wczytaj_ = nullptr;
+    QPushButton* btn_Zapisz_ = nullptr;
+
+    // The bar rows; index 0 is row 1.
+    std::array<QLabel*, max_liczba_pretow> lbl_pret{};
+    std::array<std::array<QLineEdit*, 3>, max_liczba_pretow> edt_pret{};
+
+    std::unique_ptr<TDialogi> dialogi_;
+    // The preview's last error as told, so that a repaint does not tell it again.
+    std::string blad_podgladu_;
+    // The preview is being painted: what is drawn into it now is shown now.
+    bool w_malowaniu_ = false;
+};

@@ -1,0 +1,219 @@
+// The data window's commands: OK hands the fields to the section model,
+// Cancel leaves it as it was, and the section data files are loaded and
+// saved; its language and the information behind its logo.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <string>
+
+#include "app/dane.h"
+#include "app/dialogi.h"
+#include "app/komunikaty.h"
+#include "app/kontrolki.h"
+#include "app/zelvora3d.h"
+#include "engine/model.h"
+#include "input/pola_danych.h"
+#include "input/pola_przekroju.h"
+#include "lang/teksty.h"
+
+namespace {
+
+std::string T(const QLineEdit* e) {
+    return e->text().toStdString();
+}
+
+void Ustaw(QLineEdit* e, const std::string& tekst) {
+    const QString t = QString::fromStdString(tekst);
+    if (e->text() != t) e->setText(t);
+}
+
+// Both file dialogs offer the same types, name and extension.
+TDialogZapisu DialogDanych(TPozycja tytul, int jezyk) {
+    TDialogZapisu d;
+    d.tytul = Tekst(tytul, jezyk);
+    d.filtr = Tekst(filtr_pliku_danych, jezyk);
+    d.nazwa = Tekst(nazwa_pliku_danych, jezyk);
+    d.rozszerzenie = "txt";
+    return d;
+}
+
+}  // namespace
+
+TPolaPrzekroju Tfrm_Dane::Pola() const {
+    TPolaPrzekroju p;
+    p.rodzaj = AktywnaZakladka();
+    p.srodek_ciezkosci = rb_srodek_ciezkosci_->isChecked();
+    p.bd1 = T(lbe_bd1_);
+    p.h = T(lbe_h_);
+    p.bs = T(lbe_bs_);
+    p.t1 = T(lbe_t1_);
+    p.bd2 = T(lbe_bd2_);
+    p.t2 = T(lbe_t2_);
+    p.fck = T(lbe_fck_);
+    p.wsp = T(lbe_wsp_);
+    p.fyd = T(lbe_fyd_);
+    p.Es = T(lbe_Es_);
+    p.podzX = T(lbe_podzX_);
+    p.podzY = T(lbe_podzY_);
+    p.liczba_pretow = T(lbe_licz_pret_);
+    for (size_t i = 0; i < p.prety.size(); ++i) {
+        p.prety[i] = {T(edt_pret[i][0]), T(edt_pret[i][1]), T(edt_pret[i][2])};
+    }
+    return p;
+}
+
+TDanePrzekroju Tfrm_Dane::Dane() const {
+    return DaneZPol(Pola());
+}
+
+void Tfrm_Dane::PokazDane(const TDanePrzekroju& d) {
+    const TPolaPrzekroju p = PolaZDanych(d, Pola());
+    Ustaw(lbe_fck_, p.fck);
+    Ustaw(lbe_wsp_, p.wsp);
+    Ustaw(lbe_bd1_, p.bd1);
+    Ustaw(lbe_h_, p.h);
+    Ustaw(lbe_bs_, p.bs);
+    Ustaw(lbe_t1_, p.t1);
+    Ustaw(lbe_bd2_, p.bd2);
+    Ustaw(lbe_t2_, p.t2);
+    Ustaw(lbe_fyd_, p.fyd);
+    Ustaw(lbe_Es_, p.Es);
+    // The rows before the count: the refresh the count sets off draws them.
+    for (size_t i = 0; i < p.prety.size(); ++i) {
+        Ustaw(edt_pret[i][0], p.prety[i].X);
+        Ustaw(edt_pret[i][1], p.prety[i].Y);
+        Ustaw(edt_pret[i][2], p.prety[i].pole);
+    }
+    upd_licz_pret_->UstawPolozenie(d.liczba_pretow);
+}
+
+void Tfrm_Dane::btn_OK_Dane_Click() {
+    TPowod powod;
+    bool przyjete = false;
+    try {
+        przyjete = TGlobal::PrzekazDane(Pola(), &powod);
+    } catch (const TBladPolaPreta& e) {
+        PrzejdzDoPola(PoleONazwie(powody::NazwaPolaPreta(e.Pole()), e.Nr()));
+        throw;
+    }
+    if (!przyjete) {
+        PokazOdmowe(powod);
+        return;
+    }
+    wlasciciel_.DanePrzyjete();
+    hide();
+}
+
+void Tfrm_Dane::PokazOdmowe(const TPowod& powod) {
+    PrzejdzDoPola(PoleONazwie(powod.pole, powod.nr_preta));
+    PokazKomunikat(TRodzajKomunikatu::informacja, powod.Tekst(Jezyk()));
+}
+
+QLineEdit* Tfrm_Dane::PoleONazwie(const std::string& nazwa, int32_t nr_preta) const {
+    if (nr_preta >= 1 && nr_preta <= max_liczba_pretow) {
+        const auto& wiersz = edt_pret[nr_preta - 1];
+        if (nazwa == "X") return wiersz[0];
+        if (nazwa == "Y") return wiersz[1];
+        if (nazwa == "pole") return wiersz[2];
+        return nullptr;
+    }
+    const std::pair<const char*, QLineEdit*> pola[] = {
+        {"bd1", lbe_bd1_},
+        {"h", lbe_h_},
+        {"bs", lbe_bs_},
+        {"t1", lbe_t1_},
+        {"bd2", lbe_bd2_},
+        {"t2", lbe_t2_},
+        {"fck", lbe_fck_},
+        {"wsp", lbe_wsp_},
+        {"fyd", lbe_fyd_},
+        {"Es", lbe_Es_},
+        {"podzX", lbe_podzX_},
+        {"podzY", lbe_podzY_},
+        {"liczba_pretow", lbe_licz_pret_},
+    };
+    for (auto [n, pole] : pola) {
+        if (nazwa == n) return pole;
+    }
+    return nullptr;
+}
+
+void Tfrm_Dane::PrzejdzDoPola(QLineEdit* pole) {
+    if (!pole) return;
+    if (pole->parentWidget() == prety_) scb_Prety_->ensureWidgetVisible(pole);
+    pole->setFocus(Qt::OtherFocusReason);
+    pole->selectAll();
+}
+
+void Tfrm_Dane::btn_Anuluj_Click() {
+    wlasciciel_.DaneAnulowane();
+    hide();
+}
+
+void Tfrm_Dane::btn_Wczytaj_Click() {
+    TDanePrzekroju d = Dane();
+    const std::optional<TWybranyPlik> plik =
+        dialogi_->Otworz(DialogDanych(tytul_wczytywania_danych, Jezyk()));
+    if (!plik) return;
+    try {
+        WczytajDane(plik->nazwa, plik->indeks_filtra, d);
+    } catch (...) {
+        // What was read before the failure shows; the tab stays.
+        PokazDane(d);
+        throw;
+    }
+    PokazDane(d);
+    if (d.rodzaj_belki < prostokat || d.rodzaj_belki > dwuteownik) {
+        throw TBladDanych(
+            Zdanie(MiejsceWPliku(plik->nazwa),
+                   Komunikat(rodzaj_spoza_zakladek, {std::to_string(d.rodzaj_belki)})));
+    }
+    {
+        const QSignalBlocker bez_zdarzen(pgc_Zakladki_);
+        pgc_Zakladki_->setCurrentIndex(d.rodzaj_belki);
+    }
+    pgc_Zakladki_Change();
+}
+
+void Tfrm_Dane::btn_Zapisz_Click() {
+    const std::optional<TWybranyPlik> plik =
+        dialogi_->ZapiszWRodzaju(DialogDanych(tytul_zapisywania_danych, Jezyk()));
+    if (!plik) return;
+    ZapiszDane(plik->nazwa, plik->indeks_filtra, Dane());
+}
+
+void Tfrm_Dane::img_LogoWTQ_Click() {
+    PokazKomunikat(TRodzajKomunikatu::informacja, Tekst(informacja_o_programie, Jezyk()));
+}
+
+void Tfrm_Dane::UstawJezyk(int jezyk) {
+    const auto t = [jezyk](TPozycja p) { return QString::fromUtf8(Tekst(p, jezyk)); };
+    setWindowTitle(t(tytul_okna_danych));
+    lbl_Beton_->setText(t(naglowek_beton));
+    lbl_Stal_->setText(t(naglowek_stal));
+    lbe_wsp_->Etykieta()->setText(t(czesciowy_wspolczynnik));
+    lbe_podzX_->Etykieta()->setText(t(podzial_x_m));
+    lbe_podzY_->Etykieta()->setText(t(podzial_y_m));
+    lbe_licz_pret_->Etykieta()->setText(t(liczba_pretow_etykieta));
+    lbl_pole_->setText(t(pole_cm2));
+    btn_Anuluj_->setText(t(przycisk_anuluj));
+    btn_Pokaz_->setText(t(przycisk_pokaz_przekroj_danych));
+    btn_Wczytaj_->setText(t(przycisk_wczytaj_dane));
+    btn_Zapisz_->setText(t(przycisk_zapisz_dane));
+    img_LogoWTQ_->setToolTip(t(podpowiedz_logo));
+    pgc_Zakladki_->setTabText(prostokat, t(zakladka_prostokat));
+    pgc_Zakladki_->setTabText(teownik, t(zakladka_teownik));
+    pgc_Zakladki_->setTabText(dwuteownik, t(zakladka_dwuteownik));
+    rb_srodek_ciezkosci_->setText(t(os_w_srodku_ciezkosci));
+    rb_polow_wysokosci_->setText(t(os_w_polowie_wysokosci));
+    // The headings stay centred over their panels in either language.
+    const bool polski = jezyk == jezyk_polski;
+    lbl_Beton_->move(polski ? 39 : 30, lbl_Beton_->y());
+    lbl_Stal_->move(polski ? 119 : 116, lbl_Stal_->y());
+    for (QLabel* l : {lbl_Beton_, lbl_Stal_, lbl_pole_}) l->adjustSize();
+}
