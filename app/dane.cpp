@@ -270,9 +270,11 @@ void Tfrm_Dane::PolaczZdarzenia() {
     connect(btn_Wczytaj_, &QPushButton::clicked, this,
             Bezpiecznie([this] { btn_Wczytaj_Click(); }));
     connect(btn_Zapisz_, &QPushButton::clicked, this, Bezpiecznie([this] { btn_Zapisz_Click(); }));
-    // Enter in any field presses the window's default button.
+    // Enter in any field presses the window's default button. Leaving a
+    // field redraws the preview too: the number is typed to its end then.
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         connect(e, &QLineEdit::returnPressed, btn_Pokaz_, &QPushButton::click);
+        connect(e, &QLineEdit::editingFinished, img_Przekroj_, [this] { img_Przekroj_->update(); });
     }
     pnl_Przekroj_->installEventFilter(this);
     // The window's repaints reach the preview; a repaint of an edit being

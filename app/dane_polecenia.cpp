@@ -216,4 +216,6 @@ void Tfrm_Dane::UstawJezyk(int jezyk) {
     lbl_Beton_->move(polski ? 39 : 30, lbl_Beton_->y());
     lbl_Stal_->move(polski ? 119 : 116, lbl_Stal_->y());
     for (QLabel* l : {lbl_Beton_, lbl_Stal_, lbl_pole_}) l->adjustSize();
+    // The preview's shape tag and the centroid line are in the language too.
+    img_Przekroj_->update();
 }

@@ -20,6 +20,7 @@
 #include "engine/obliczenia.h"
 #include "tests/app/komunikaty_testowe.h"
 #include "tests/app/przekroje_okna.h"
+#include "tests/qt/czekaj.h"
 
 class OknoWynikow : public ::testing::Test {
   protected:
@@ -43,7 +44,7 @@ class OknoWynikow : public ::testing::Test {
 
     // The first of the window's messages is the information at activation.
     void CzekajNaInformacje() {
-        QTRY_VERIFY_WITH_TIMEOUT(zapis.Liczba() >= 1, 5000);
+        EXPECT_TRUE(Doczekaj([&] { return zapis.Liczba() >= 1; }));
         zapis.Wyczysc();
     }
 
@@ -64,7 +65,7 @@ class OknoWynikow : public ::testing::Test {
     void Oblicz(const TPolaPrzekroju& pola) {
         ASSERT_TRUE(PrzekazDoOkna(*okno, pola));
         Kliknij("btn_Oblicz_");
-        QTRY_VERIFY_WITH_TIMEOUT(!okno->ObliczeniaTrwaja(), 120000);
+        EXPECT_TRUE(Doczekaj([&] { return !okno->ObliczeniaTrwaja(); }, 120000));
         ASSERT_TRUE(okno->PokazPowierzchnie());
     }
 

@@ -15,6 +15,7 @@
 #include "common/komunikat.h"
 #include "lang/teksty.h"
 #include "tests/app/komunikaty_testowe.h"
+#include "tests/qt/czekaj.h"
 
 namespace {
 
@@ -151,11 +152,13 @@ TEST_F(JezykBledow, ObsluzPokazujeBlad) {
 TEST_F(JezykBledow, WyjatekZCzasomierzaIKolejki) {
     QObject kontekst;
     QTimer::singleShot(0, &kontekst, [] { throw TBlad({"czasomierz", "timer"}); });
-    QTRY_COMPARE_WITH_TIMEOUT(zapis.Liczba(), size_t{1}, 5000);
+    Doczekaj([&] { return zapis.Liczba() == size_t{1}; });
+    EXPECT_EQ(zapis.Liczba(), size_t{1});
     EXPECT_EQ(zapis.Ostatni().tekst, poczatek + "czasomierz");
     QMetaObject::invokeMethod(
         &kontekst, [] { throw std::runtime_error("queued"); }, Qt::QueuedConnection);
-    QTRY_COMPARE_WITH_TIMEOUT(zapis.Liczba(), size_t{2}, 5000);
+    Doczekaj([&] { return zapis.Liczba() == size_t{2}; });
+    EXPECT_EQ(zapis.Liczba(), size_t{2});
     EXPECT_EQ(zapis.Ostatni().tekst, poczatek + "queued");
 }
 

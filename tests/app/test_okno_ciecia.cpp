@@ -9,6 +9,7 @@
 
 #include "app/kontrolki.h"
 #include "tests/app/okno_testowe.h"
+#include "tests/qt/czekaj.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(Ciecia, PoziomeZeSprawdzeniem) {
     EXPECT_EQ(okno->PoczatekPrzekroju(), (TPoczatek{100, 279}));
     EXPECT_EQ(zapis.Liczba(), 0u);
     // The cut ring in the view and the cut curve in the diagram, both green.
-    QTRY_VERIFY_WITH_TIMEOUT(Piksele(okno->ObrazWykresu(), zielony) > 200, 5000);
+    EXPECT_TRUE(Doczekaj([&] { return Piksele(okno->ObrazWykresu(), zielony) > 200; }));
     EXPECT_GT(Piksele(okno->ObrazPrzekroju(), zielony), 200);
 
     // Far outside: the check says so.
@@ -106,13 +107,14 @@ TEST_F(Ciecia, PionoweIPrzyciskiRodzaju) {
     EXPECT_FALSE(okno->PokazCieciePoziome());
     EXPECT_EQ(okno->PoczatekPrzekroju(), (TPoczatek{100, 418}));
     EXPECT_EQ(zapis.Liczba(), 0u);
-    QTRY_VERIFY_WITH_TIMEOUT(Piksele(okno->ObrazPrzekroju(), limonkowy) > 100, 5000);
+    EXPECT_TRUE(Doczekaj([&] { return Piksele(okno->ObrazPrzekroju(), limonkowy) > 100; }));
     EXPECT_GT(Piksele(okno->ObrazPrzekroju(), kasztanowy), 100);
     EXPECT_GT(Piksele(okno->ObrazWykresu(), limonkowy), 100);
     EXPECT_GT(Piksele(okno->ObrazWykresu(), kasztanowy), 100);
     // Resizing keeps the vertical diagram's origin at three quarters.
     okno->resize(900, 700);
-    QTRY_COMPARE_WITH_TIMEOUT(okno->ObrazPrzekroju().height(), 687 - 2, 5000);
+    Doczekaj([&] { return okno->ObrazPrzekroju().height() == 687 - 2; });
+    EXPECT_EQ(okno->ObrazPrzekroju().height(), 687 - 2);
     EXPECT_EQ(okno->PoczatekPrzekroju().y, 3 * 685 / 4);
 
     // Back to the horizontal kind: the cut is put away, the spacings reset.

@@ -19,6 +19,7 @@
 #include "input/pliki_danych.h"
 #include "tests/app/okno_danych_testowe.h"
 #include "tests/app/przekroje_okna.h"
+#include "tests/qt/czekaj.h"
 #include "tests/wspolne/pliki_testowe.h"
 
 namespace {
@@ -290,7 +291,8 @@ TEST_F(Dane, BladPodgladuRazNaTekst) {
     // Enter in a field presses "Pokaż przekrój".
     QTest::keyClick(E("lbe_bs_"), Qt::Key_Return);
     EXPECT_EQ(S(D<QLabel>("lbl_y_sc_")->text()), "y_sc = 0,0357 m");
-    QTRY_COMPARE_WITH_TIMEOUT(zapis.Liczba(), size_t{1}, 5000);
+    Doczekaj([&] { return zapis.Liczba() == size_t{1}; });
+    EXPECT_EQ(zapis.Liczba(), size_t{1});
     EXPECT_EQ(zapis.Ostatni().rodzaj, TRodzajKomunikatu::blad);
     EXPECT_EQ(zapis.Ostatni().tekst,
               "Podczas działania programu wystąpił błąd: \r\n"
@@ -304,14 +306,33 @@ TEST_F(Dane, BladPodgladuRazNaTekst) {
     // …another text does, and so does the same one after a good one.
     E("lbe_bs_")->setText("abc");
     KliknijD("btn_Pokaz_");
-    QTRY_COMPARE_WITH_TIMEOUT(zapis.Liczba(), size_t{2}, 5000);
+    Doczekaj([&] { return zapis.Liczba() == size_t{2}; });
+    EXPECT_EQ(zapis.Liczba(), size_t{2});
     E("lbe_bs_")->setText("0,25");
     KliknijD("btn_Pokaz_");
     E("lbe_bs_")->setText("abc");
     KliknijD("btn_Pokaz_");
-    QTRY_COMPARE_WITH_TIMEOUT(zapis.Liczba(), size_t{3}, 5000);
+    Doczekaj([&] { return zapis.Liczba() == size_t{3}; });
+    EXPECT_EQ(zapis.Liczba(), size_t{3});
     QCoreApplication::processEvents();
     EXPECT_EQ(zapis.Liczba(), 3u);
+}
+
+// Leaving a field draws what it now holds, without a click of "Pokaż
+// przekrój"; a half-typed number is neither drawn nor told.
+TEST_F(Dane, OpuszczonePoleRysujePodglad) {
+    PokazDane();
+    QLineEdit* h = E("lbe_h_");
+    h->setFocus();
+    h->selectAll();
+    QTest::keyClicks(h, "1,");
+    QCoreApplication::processEvents();
+    const QImage przed = dane->findChild<TObraz*>("img_Przekroj_")->Bitmapa();
+    QTest::keyClicks(h, "2");
+    E("lbe_fck_")->setFocus();
+    EXPECT_TRUE(
+        Doczekaj([&] { return dane->findChild<TObraz*>("img_Przekroj_")->Bitmapa() != przed; }));
+    EXPECT_EQ(zapis.Liczba(), 0u);
 }
 
 TEST_F(Dane, OkPrzyjete) {
@@ -604,14 +625,14 @@ TEST_F(Dane, PrzelaczenieJezyka) {
     EXPECT_EQ(S(zakladki->tabText(2)), "2T-section");
     EXPECT_EQ(D<QLabel>("lbl_Beton_")->pos(), QPoint(30, 8));
     EXPECT_EQ(D<QLabel>("lbl_Stal_")->pos(), QPoint(116, 8));
-    QTRY_VERIFY_WITH_TIMEOUT(D<TObraz>("img_Przekroj_")->Bitmapa() != polski, 5000);
+    EXPECT_TRUE(Doczekaj([&] { return D<TObraz>("img_Przekroj_")->Bitmapa() != polski; }));
 
     Kliknij("img_Polski_");
     EXPECT_EQ(S(zakladki->tabText(0)), "Prostokąt");
     EXPECT_EQ(S(zakladki->tabText(2)), "Dwuteownik");
     EXPECT_EQ(D<QLabel>("lbl_Beton_")->pos(), QPoint(39, 8));
     EXPECT_EQ(D<QLabel>("lbl_Stal_")->pos(), QPoint(119, 8));
-    QTRY_VERIFY_WITH_TIMEOUT(D<TObraz>("img_Przekroj_")->Bitmapa() == polski, 5000);
+    EXPECT_TRUE(Doczekaj([&] { return D<TObraz>("img_Przekroj_")->Bitmapa() == polski; }));
     EXPECT_EQ(zapis.Liczba(), 0u);
 }
 
@@ -629,7 +650,7 @@ TEST_F(Dane, OkWTrakcieObliczen) {
     dane->show();
     KliknijD("btn_OK_Dane_");
     EXPECT_FALSE(dane->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(!okno->ObliczeniaTrwaja(), 120000);
+    EXPECT_TRUE(Doczekaj([&] { return !okno->ObliczeniaTrwaja(); }, 120000));
     EXPECT_TRUE(D<QPushButton>("btn_OK_Dane_")->isEnabled());
     KliknijD("btn_OK_Dane_");
     EXPECT_TRUE(dane->isHidden());

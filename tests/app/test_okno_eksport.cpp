@@ -17,6 +17,7 @@
 #include "app/wydruk.h"
 #include "common/plik.h"
 #include "tests/app/okno_testowe.h"
+#include "tests/qt/czekaj.h"
 #include "tests/wspolne/pliki_testowe.h"
 
 namespace {
@@ -59,11 +60,11 @@ class Eksport : public OknoWynikow {
         QTest::mouseClick(obraz, Qt::RightButton, {}, QPoint(40, 40));
         QMenu* menu = K<QMenu>("pum_Przekroj_");
         ASSERT_TRUE(menu);
-        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 5000);
+        EXPECT_TRUE(Doczekaj([&] { return menu->isVisible(); }));
         QAction* akcja = okno->findChild<QAction*>(QString::fromLatin1(pozycja));
         ASSERT_TRUE(akcja) << pozycja;
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akcja).center());
-        QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), 5000);
+        EXPECT_TRUE(Doczekaj([&] { return !menu->isVisible(); }));
     }
 
     TDialogiTestowe* dialogi = nullptr;

@@ -17,6 +17,7 @@
 #include "engine/obliczenia.h"
 #include "lang/teksty.h"
 #include "tests/app/okno_testowe.h"
+#include "tests/qt/czekaj.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(Jezyk, AngielskiITamIZPowrotem) {
     EXPECT_TRUE(Pamietnik()[0].endsWith(QStringLiteral(" – inside"))) << S(Pamietnik()[0]);
     ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("10", "20")));
     Kliknij("btn_Oblicz_");
-    QTRY_VERIFY_WITH_TIMEOUT(!okno->ObliczeniaTrwaja(), 120000);
+    EXPECT_TRUE(Doczekaj([&] { return !okno->ObliczeniaTrwaja(); }, 120000));
     EXPECT_EQ(Pamietnik(), QStringList{QStringLiteral("calculations finished")});
 
     // The vertical kind names the N axis's spacing in kN.

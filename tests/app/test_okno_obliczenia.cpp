@@ -14,6 +14,7 @@
 #include "engine/ramka_szybka.h"
 #include "tests/app/okno_testowe.h"
 #include "tests/app/przekroje_okna.h"
+#include "tests/qt/czekaj.h"
 
 namespace {
 
@@ -31,8 +32,9 @@ TEST_F(Obliczenia, OdPrzekazaniaDoPowierzchni) {
     EXPECT_FALSE(okno->PokazPowierzchnie());
     EXPECT_EQ(K<QProgressBar>("pb_Obliczenia_")->maximum(), 360);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!okno->ObliczeniaTrwaja(), 120000);
-    QTRY_COMPARE_WITH_TIMEOUT(Postep(), 360, 5000);
+    EXPECT_TRUE(Doczekaj([&] { return !okno->ObliczeniaTrwaja(); }, 120000));
+    Doczekaj([&] { return Postep() == 360; });
+    EXPECT_EQ(Postep(), 360);
     EXPECT_EQ(Pamietnik(), QStringList{QStringLiteral("obliczenia zakończone")});
     // Calculate waits for the next accepted data.
     EXPECT_EQ(Polecenia(), (TStanPolecen{true, false, true, true}));
@@ -41,7 +43,7 @@ TEST_F(Obliczenia, OdPrzekazaniaDoPowierzchni) {
     EXPECT_FALSE(okno->PokazCieciePionowe());
     EXPECT_EQ(zapis.Liczba(), 0u);
     // The wire model is drawn: blue meridians and red rings on white.
-    QTRY_VERIFY_WITH_TIMEOUT(Piksele(okno->ObrazWykresu(), Qt::blue) > 1000, 5000);
+    EXPECT_TRUE(Doczekaj([&] { return Piksele(okno->ObrazWykresu(), Qt::blue) > 1000; }));
     EXPECT_GT(Piksele(okno->ObrazWykresu(), Qt::red), 1000);
     EXPECT_EQ(Piksele(okno->ObrazPrzekroju(), Qt::white),
               okno->ObrazPrzekroju().width() * okno->ObrazPrzekroju().height());
@@ -57,8 +59,9 @@ TEST_F(Obliczenia, OdPrzekazaniaDoPowierzchni) {
 
     // A second computation runs the same way.
     QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!okno->ObliczeniaTrwaja(), 120000);
-    QTRY_COMPARE_WITH_TIMEOUT(Postep(), 360, 5000);
+    EXPECT_TRUE(Doczekaj([&] { return !okno->ObliczeniaTrwaja(); }, 120000));
+    Doczekaj([&] { return Postep() == 360; });
+    EXPECT_EQ(Postep(), 360);
     EXPECT_EQ(Pamietnik(), QStringList{QStringLiteral("obliczenia zakończone")});
     EXPECT_EQ(Polecenia(), (TStanPolecen{true, false, true, true}));
 }
@@ -86,7 +89,7 @@ TEST_F(Obliczenia, ZamkniecieWTrakcieObliczen) {
     // however many processors share it.
     ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("400", "800")));
     QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(Postep() > 0, 60000);
+    EXPECT_TRUE(Doczekaj([&] { return Postep() > 0; }, 60000));
     ASSERT_TRUE(okno->ObliczeniaTrwaja());
     ASSERT_LT(Postep(), 360);
     EXPECT_TRUE(okno->close());
@@ -107,7 +110,7 @@ TEST_F(Obliczenia, UsuniecieWTrakcieObliczen) {
     CzekajNaInformacje();
     ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("400", "800")));
     QTest::mouseClick(K<QPushButton>("btn_Oblicz_"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(Postep() > 0, 60000);
+    EXPECT_TRUE(Doczekaj([&] { return Postep() > 0; }, 60000));
     okno.reset();
     EXPECT_EQ(TGlobal::obliczenia_w_toku.load(), 0);
     QCoreApplication::sendPostedEvents();  // the gone window's queued steps go nowhere

@@ -15,6 +15,7 @@
 #include "app/kontrolki.h"
 #include "lang/teksty.h"
 #include "tests/app/okno_testowe.h"
+#include "tests/qt/czekaj.h"
 
 namespace {
 
@@ -212,7 +213,8 @@ std::string Informacja(int jezyk) {
 
 // Shown at the first activation, not at later ones; the logo shows it again.
 TEST_F(Start, InformacjaRazPrzyPierwszejAktywacji) {
-    QTRY_COMPARE_WITH_TIMEOUT(zapis.Liczba(), size_t{1}, 5000);
+    Doczekaj([&] { return zapis.Liczba() == size_t{1}; });
+    EXPECT_EQ(zapis.Liczba(), size_t{1});
     EXPECT_EQ(zapis.Ostatni().rodzaj, TRodzajKomunikatu::informacja);
     EXPECT_EQ(zapis.Ostatni().tekst, Informacja(jezyk_polski));
     EXPECT_EQ(zapis.Ostatni().tytul, "Zelvora N-M");

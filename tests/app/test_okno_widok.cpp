@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QSlider>
 #include <QWheelEvent>
 #include <array>
 #include <string>
-#include <QSlider>
 
 #include "app/kontrolki.h"
 #include "tests/app/okno_testowe.h"
+#include "tests/qt/czekaj.h"
 
 namespace {
 
@@ -159,7 +160,8 @@ TEST_F(Widok, RozdzielaczIZmianaRozmiaru) {
     EXPECT_EQ(okno->PoczatekPrzekroju(), (TPoczatek{150, 279}));
 
     okno->resize(1000, 700);
-    QTRY_COMPARE_WITH_TIMEOUT(panel->geometry(), QRect(280, 10, 716, 687), 5000);
+    Doczekaj([&] { return panel->geometry() == QRect(280, 10, 716, 687); });
+    EXPECT_EQ(panel->geometry(), QRect(280, 10, 716, 687));
     // 716 · 300/508 = 422,83.
     EXPECT_EQ(przekroj->width(), 423);
     EXPECT_EQ(przekroj->geometry().right(), 714);

@@ -160,9 +160,9 @@ TEST(WidokOkna, KolkoZmieniaSkale) {
         TSuwak s;
         int32_t kroki, polozenie;
     } przypadki[] = {
-        {{1, 20, 5}, 1, 6},           {{1, 20, 5}, -1, 4},         {{1, 20, 5}, -10, 1},
-        {{1, 20, 5}, 100, 20},        {{1, 100, 20}, 50, 70},      {{1, 20, 20}, 1, 20},
-        {{1, 20, 5}, INT32_MAX, 20},  {{1, 20, 5}, INT32_MIN, 1},
+        {{1, 20, 5}, 1, 6},          {{1, 20, 5}, -1, 4},        {{1, 20, 5}, -10, 1},
+        {{1, 20, 5}, 100, 20},       {{1, 100, 20}, 50, 70},     {{1, 20, 20}, 1, 20},
+        {{1, 20, 5}, INT32_MAX, 20}, {{1, 20, 5}, INT32_MIN, 1},
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(PolozenieSkali(p.s, p.kroki), p.polozenie)
