@@ -272,9 +272,12 @@ void Tfrm_Dane::PolaczZdarzenia() {
     connect(btn_Zapisz_, &QPushButton::clicked, this, Bezpiecznie([this] { btn_Zapisz_Click(); }));
     // Enter in any field presses the window's default button. Leaving a
     // field redraws the preview too: the number is typed to its end then.
+    // The picture itself is captured: a field losing its focus while the
+    // window is destroyed must not reach into the window's members.
+    TObraz* podglad = img_Przekroj_;
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         connect(e, &QLineEdit::returnPressed, btn_Pokaz_, &QPushButton::click);
-        connect(e, &QLineEdit::editingFinished, img_Przekroj_, [this] { img_Przekroj_->update(); });
+        connect(e, &QLineEdit::editingFinished, podglad, [podglad] { podglad->update(); });
     }
     pnl_Przekroj_->installEventFilter(this);
     // The window's repaints reach the preview; a repaint of an edit being
