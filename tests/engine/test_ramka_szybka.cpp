@@ -26,6 +26,20 @@ std::unique_ptr<TRamka> Policz(int kat) {
     return r;
 }
 
+// The stored values of meridian `kat` in which the plain and the fast loop
+// differ by as much as one bit.
+int RozneBity(int kat) {
+    const auto zwykla = Policz<TRamka>(kat), szybka = Policz<TRamkaSzybka>(kat);
+    int rozne = 0;
+    for (int i = 0; i < 501; ++i) {
+        const TPunkt &a = zwykla->punkty[i], &b = szybka->punkty[i];
+        for (auto [x, y] : {std::pair{a.N, b.N}, {a.Mx, b.Mx}, {a.My, b.My}}) {
+            rozne += std::bit_cast<uint32_t>(x) != std::bit_cast<uint32_t>(y);
+        }
+    }
+    return rozne;
+}
+
 struct TRoznice {
     int rowne = 0, o_ulp = 0, wieksze = 0;
 };
@@ -120,15 +134,7 @@ TEST(RamkaSzybka, WartosciNaGranicyZaokraglenia) {
         p.pola.podzY = p.podzY;
         Przekaz(p.pola);
         for (int kat : p.katy) {
-            const auto zwykla = Policz<TRamka>(kat), szybka = Policz<TRamkaSzybka>(kat);
-            int rozne = 0;
-            for (int i = 0; i < 501; ++i) {
-                const TPunkt &a = zwykla->punkty[i], &b = szybka->punkty[i];
-                for (auto [x, y] : {std::pair{a.N, b.N}, {a.Mx, b.Mx}, {a.My, b.My}}) {
-                    rozne += std::bit_cast<uint32_t>(x) != std::bit_cast<uint32_t>(y);
-                }
-            }
-            EXPECT_EQ(rozne, 0) << p.opis << ", meridian " << kat;
+            EXPECT_EQ(RozneBity(kat), 0) << p.opis << ", meridian " << kat;
         }
     }
 }
@@ -160,15 +166,7 @@ TEST(RamkaSzybka, GestaSiatkaBitWBit) {
         p.pola.podzY = p.podzY;
         Przekaz(p.pola);
         for (int kat : {0, 31, 90, 149, 222, 315}) {
-            const auto zwykla = Policz<TRamka>(kat), szybka = Policz<TRamkaSzybka>(kat);
-            int rozne = 0;
-            for (int i = 0; i < 501; ++i) {
-                const TPunkt &a = zwykla->punkty[i], &b = szybka->punkty[i];
-                for (auto [x, y] : {std::pair{a.N, b.N}, {a.Mx, b.Mx}, {a.My, b.My}}) {
-                    rozne += std::bit_cast<uint32_t>(x) != std::bit_cast<uint32_t>(y);
-                }
-            }
-            EXPECT_EQ(rozne, 0) << p.opis << ", meridian " << kat;
+            EXPECT_EQ(RozneBity(kat), 0) << p.opis << ", meridian " << kat;
         }
     }
 }
