@@ -3,11 +3,12 @@
 # building and running the program needs, `zainstaluj_zaleznosci uruchomienie
 # testy` for the test suite as well.
 
-# Building and running the program.
+# Building and running the program. The condensed sans-serif of the extra
+# DejaVu faces stands in for the data window's narrow font where it is missing.
 ZELVORA_PAKIETY_URUCHOMIENIE=(
   g++ cmake ninja-build pkg-config
   libxml2-dev
-  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-dejavu-extra
 )
 
 # The tests, the benchmark, the sanitizer and fuzzing builds, and the locale
