@@ -68,12 +68,16 @@ constexpr double domyslna_sila_ciecia = 1200;
 constexpr int32_t domyslny_kat1 = 0;
 constexpr int32_t domyslny_kat2 = 180;
 
+// The horizontal cut keeps this far from either end of the force range [kN].
+constexpr double zapas_sily_ciecia = 20;
+
 // The force of the horizontal cut from its edit text: 1200 when not a number.
 double SilaCiecia(std::string_view tekst);
 
 // The horizontal cut at the force of `tekst_sily`. Leaves each meridian's cut
 // point in its Mx_N, My_N. Throws TOdmowaSily, changing nothing, when the force
-// is not within Nmin + 20 < N ≤ Nmax − 20.
+// is not within Nmin + 20 < N ≤ Nmax − 20; its message gives those bounds, or
+// the range itself when it is narrower than the two margins.
 TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, const TPoziomy& poziomy,
                                  std::string_view tekst_sily, int szerokosc, int wysokosc);
 // The same at a force already read; it needs only the surface's force range.

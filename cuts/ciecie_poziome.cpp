@@ -32,8 +32,8 @@ double SilaCiecia(std::string_view tekst) {
 }
 
 bool SilaWZakresie(TZakresSil zakres, double N) {
-    return static_cast<long double>(zakres.Nmin) + 20 < N &&
-           N <= static_cast<long double>(zakres.Nmax) - 20;
+    return static_cast<long double>(zakres.Nmin) + zapas_sily_ciecia < N &&
+           N <= static_cast<long double>(zakres.Nmax) - zapas_sily_ciecia;
 }
 
 TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, const TPoziomy& poziomy,
@@ -44,11 +44,17 @@ TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, const TPoziomy& poziomy,
 TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, TZakresSil zakres, double N, int szerokosc,
                                  int wysokosc) {
     if (!SilaWZakresie(zakres, N)) {
-        const long double dolna = static_cast<long double>(zakres.Nmin) + 20;
-        const long double gorna = static_cast<long double>(zakres.Nmax) - 20;
+        const long double dolna = static_cast<long double>(zakres.Nmin) + zapas_sily_ciecia;
+        const long double gorna = static_cast<long double>(zakres.Nmax) - zapas_sily_ciecia;
+        // A range narrower than the two margins admits no force at all: its
+        // bounds would read the wrong way round, so the range itself is told.
         const TKomunikat granice =
-            Komunikat(granice_sily_ciecia, {FormatujStale(static_cast<double>(dolna), 8, 2),
-                                            FormatujStale(static_cast<double>(gorna), 8, 2)});
+            dolna < gorna
+                ? Komunikat(granice_sily_ciecia, {FormatujStale(static_cast<double>(dolna), 8, 2),
+                                                  FormatujStale(static_cast<double>(gorna), 8, 2)})
+                : Komunikat(zakres_sil_za_waski, {FormatujStale(zakres.Nmin, -1, 2),
+                                                  FormatujStale(zakres.Nmax, -1, 2),
+                                                  FormatujOgolnie(zapas_sily_ciecia)});
         const TKomunikat naglowek = Komunikat(nieprawidlowa_sila);
         throw TOdmowaSily({naglowek.pl + "\r\n" + granice.pl, naglowek.en + "\r\n" + granice.en});
     }

@@ -420,6 +420,12 @@ const char* const teksty[2 * liczba_pozycji] = {
     "różne od zera.",
     "The section preview cannot be drawn: the width %1 = %2 and the height h = %3 must both "
     "be other than zero.",
+
+    // %1, %2: the surface's least and greatest force [kN]; %3: the margin kept at each end [kN]
+    "Zakres sił przekroju, od %1 do %2 kN, jest zbyt wąski do przekroju poziomego: przekrój "
+    "wymaga %3 kN zapasu od każdego końca zakresu.",
+    "The section's force range, %1 to %2 kN, is too narrow for a horizontal cut: the cut keeps "
+    "%3 kN clear of each end of the range.",
 };
 // clang-format on
 

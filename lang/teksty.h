@@ -236,6 +236,9 @@ enum TPozycja : int32_t {
     podglad_pole_preta,
     podglad_zerowy_wymiar,
 
+    // A force range too narrow for any horizontal cut.
+    zakres_sil_za_waski,
+
     liczba_pozycji
 };
 

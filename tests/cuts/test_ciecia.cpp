@@ -52,6 +52,26 @@ TEST(CieciePoziome, KomunikatOdmowy) {
         [&] { LiczCieciePoziome(ramki, p, "5000", 600, 400); },
         {"Force value out of range.\r\nNmin =  -480,00; Nmax =  1975,00"},
         {"Nieprawidłowa wartość siły.\r\nNmin =  -480,00; Nmax =  1975,00"}));
+
+    // A range narrower than the margins admits no force: the message gives
+    // the range, not bounds the wrong way round. 40 kN admits none (the lower
+    // bound is open), a little more admits what lies between.
+    const struct {
+        TZakresSil zakres;
+        double N;
+        const char *pl, *en;
+    } waskie[] = {
+        {{-0.44f, 0.43f}, 0, "Zakres sił przekroju, od -0,44 do 0,43 kN, jest zbyt wąski",
+         "The section's force range, -0,44 to 0,43 kN, is too narrow for a horizontal cut"},
+        {{-10, 29.5f}, 10, "Zakres sił przekroju, od -10,00 do 29,50 kN", "-10,00 to 29,50 kN"},
+        {{-10, 30}, 10, "od -10,00 do 30,00 kN", "-10,00 to 30,00 kN"},
+    };
+    for (const auto& w : waskie) {
+        EXPECT_TRUE(Rzuca<TOdmowaSily>([&] { LiczCieciePoziome(ramki, w.zakres, w.N, 600, 400); },
+                                       {w.en}, {"Nieprawidłowa wartość siły.\r\n", w.pl}))
+            << w.pl;
+    }
+    EXPECT_TRUE(SilaWZakresie({-10, 31}, 10.5));
 }
 
 TEST(CieciePoziome, PunktyIPoczatekWykresu) {
