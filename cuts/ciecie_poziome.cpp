@@ -52,9 +52,9 @@ TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, TZakresSil zakres, double N, 
             dolna < gorna
                 ? Komunikat(granice_sily_ciecia, {FormatujStale(static_cast<double>(dolna), 8, 2),
                                                   FormatujStale(static_cast<double>(gorna), 8, 2)})
-                : Komunikat(zakres_sil_za_waski, {FormatujStale(zakres.Nmin, -1, 2),
-                                                  FormatujStale(zakres.Nmax, -1, 2),
-                                                  FormatujOgolnie(zapas_sily_ciecia)});
+                : Komunikat(zakres_sil_za_waski,
+                            {FormatujStale(zakres.Nmin, -1, 2), FormatujStale(zakres.Nmax, -1, 2),
+                             FormatujOgolnie(zapas_sily_ciecia)});
         const TKomunikat naglowek = Komunikat(nieprawidlowa_sila);
         throw TOdmowaSily({naglowek.pl + "\r\n" + granice.pl, naglowek.en + "\r\n" + granice.en});
     }

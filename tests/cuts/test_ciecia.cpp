@@ -28,9 +28,9 @@ TEST(CieciePoziome, GraniceSily) {
         bool przyjeta;
         float N_ciecia;
     } przypadki[] = {
-        {"-480", false, 0},      {"-479,99", true, -479.99f}, {"1975", true, 1975},
-        {"1975,01", false, 0},   {"abc", true, 1200},         {"1200.5", true, 1200},
-        {"", true, 1200},        {"1e9", false, 0},
+        {"-480", false, 0},    {"-479,99", true, -479.99f}, {"1975", true, 1975},
+        {"1975,01", false, 0}, {"abc", true, 1200},         {"1200.5", true, 1200},
+        {"", true, 1200},      {"1e9", false, 0},
     };
     for (const auto& c : przypadki) {
         if (c.przyjeta) {
@@ -48,10 +48,10 @@ TEST(CieciePoziome, KomunikatOdmowy) {
     TTabRamka ramki = Soczewka({});
     const TPoziomy p = Poziomy(ramki);
     // %8.2f with the decimal comma: " -480,00" and " 1975,00".
-    EXPECT_TRUE(Rzuca<TOdmowaSily>(
-        [&] { LiczCieciePoziome(ramki, p, "5000", 600, 400); },
-        {"Force value out of range.\r\nNmin =  -480,00; Nmax =  1975,00"},
-        {"Nieprawidłowa wartość siły.\r\nNmin =  -480,00; Nmax =  1975,00"}));
+    EXPECT_TRUE(
+        Rzuca<TOdmowaSily>([&] { LiczCieciePoziome(ramki, p, "5000", 600, 400); },
+                           {"Force value out of range.\r\nNmin =  -480,00; Nmax =  1975,00"},
+                           {"Nieprawidłowa wartość siły.\r\nNmin =  -480,00; Nmax =  1975,00"}));
 
     // A range narrower than the margins admits no force: the message gives
     // the range, not bounds the wrong way round. 40 kN admits none (the lower
@@ -61,7 +61,9 @@ TEST(CieciePoziome, KomunikatOdmowy) {
         double N;
         const char *pl, *en;
     } waskie[] = {
-        {{-0.44f, 0.43f}, 0, "Zakres sił przekroju, od -0,44 do 0,43 kN, jest zbyt wąski",
+        {{-0.44f, 0.43f},
+         0,
+         "Zakres sił przekroju, od -0,44 do 0,43 kN, jest zbyt wąski",
          "The section's force range, -0,44 to 0,43 kN, is too narrow for a horizontal cut"},
         {{-10, 29.5f}, 10, "Zakres sił przekroju, od -10,00 do 29,50 kN", "-10,00 to 29,50 kN"},
         {{-10, 30}, 10, "od -10,00 do 30,00 kN", "-10,00 to 30,00 kN"},
@@ -111,8 +113,8 @@ TEST(CieciePionowe, KatyZTekstu) {
         const char* tekst;
         int32_t domyslny, kat;
     } przypadki[] = {
-        {"-30", 0, 0}, {"400", 0, 40},     {"5,5", 0, 0},   {"5,5", 180, 180}, {"360", 0, 0},
-        {"359", 0, 359}, {"abc", 180, 180}, {"", 0, 0},     {" 90 ", 0, 90},   {"-720", 180, 0},
+        {"-30", 0, 0},   {"400", 0, 40},    {"5,5", 0, 0}, {"5,5", 180, 180}, {"360", 0, 0},
+        {"359", 0, 359}, {"abc", 180, 180}, {"", 0, 0},    {" 90 ", 0, 90},   {"-720", 180, 0},
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(KatCiecia(p.tekst, p.domyslny), p.kat) << "'" << p.tekst << "'";
