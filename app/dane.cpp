@@ -14,50 +14,26 @@
 #include <vector>
 
 #include "app/aplikacja.h"
+#include "app/budowa_okna.h"
 #include "app/dialogi.h"
 #include "app/kontrolki.h"
-#include "app/obrazki.h"
 #include "app/zelvora3d.h"
 #include "input/podglad_przekroju.h"
 #include "lang/teksty.h"
 
 namespace {
 
-QString Qs(TPozycja pozycja) {
-    return QString::fromUtf8(Tekst(pozycja, jezyk_polski));
-}
-
-template <class T>
-T* Nazwij(T* kontrolka, const QString& nazwa) {
-    kontrolka->setObjectName(nazwa);
-    return kontrolka;
-}
-
-template <class T>
-T* Nazwij(T* kontrolka, const char* nazwa) {
-    return Nazwij(kontrolka, QString::fromLatin1(nazwa));
-}
-
-QPushButton* Przycisk(QWidget* rodzic, const char* nazwa, TPozycja tekst, QRect miejsce) {
-    auto* b = Nazwij(new QPushButton(Qs(tekst), rodzic), nazwa);
-    b->setGeometry(miejsce);
-    return b;
-}
-
 QLabel* Etykieta(QWidget* rodzic, const char* nazwa, TPozycja tekst, QPoint miejsce) {
-    auto* l = Nazwij(new QLabel(Qs(tekst), rodzic), nazwa);
+    auto* l = Nazwij(new QLabel(TekstStartowy(tekst), rodzic), nazwa);
     l->move(miejsce);
     l->adjustSize();
     return l;
 }
 
 // All labelled edits of the window are 80 × 21, centred, captioned above.
-TEdycjaZEtykieta* Edycja(QWidget* rodzic, const char* nazwa, TPozycja etykieta, const char* tekst,
-                         QPoint miejsce) {
-    auto* e = Nazwij(new TEdycjaZEtykieta(rodzic, Qs(etykieta), QString::fromUtf8(tekst)), nazwa);
-    e->Etykieta()->setObjectName(QString::fromLatin1(nazwa) + QStringLiteral("Etykieta"));
-    e->UstawMiejsce(miejsce.x(), miejsce.y(), 80, 21);
-    return e;
+TEdycjaZEtykieta* EdycjaDanych(QWidget* rodzic, const char* nazwa, TPozycja etykieta,
+                               const char* tekst, QPoint miejsce) {
+    return Edycja(rodzic, nazwa, etykieta, tekst, QRect(miejsce, QSize(80, 21)));
 }
 
 TGoraDol* GoraDol(QWidget* rodzic, const char* nazwa, QLineEdit* edycja, int32_t od, int32_t do_,
@@ -88,7 +64,7 @@ constexpr int wysokosc_okna = 475;
 Tfrm_Dane::Tfrm_Dane(Tfrm_Zelvora3D& wlasciciel)
     : QWidget(&wlasciciel, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), wlasciciel_(wlasciciel) {
     setObjectName(QStringLiteral("frm_Dane"));
-    setWindowTitle(Qs(tytul_okna_danych));
+    setWindowTitle(TekstStartowy(tytul_okna_danych));
     setFont(CzcionkaOkna());
     setFixedSize(szerokosc_okna, wysokosc_okna);
     move(0, 0);
@@ -111,18 +87,13 @@ void Tfrm_Dane::UtworzKontrolki() {
     tsh_Prostokat_ = Nazwij(new QWidget, "tsh_Prostokat_");
     tsh_Teownik_ = Nazwij(new QWidget, "tsh_Teownik_");
     tsh_DwuTeownik_ = Nazwij(new QWidget, "tsh_DwuTeownik_");
-    pgc_Zakladki_->addTab(tsh_Prostokat_, Qs(zakladka_prostokat));
-    pgc_Zakladki_->addTab(tsh_Teownik_, Qs(zakladka_teownik));
-    pgc_Zakladki_->addTab(tsh_DwuTeownik_, Qs(zakladka_dwuteownik));
+    pgc_Zakladki_->addTab(tsh_Prostokat_, TekstStartowy(zakladka_prostokat));
+    pgc_Zakladki_->addTab(tsh_Teownik_, TekstStartowy(zakladka_teownik));
+    pgc_Zakladki_->addTab(tsh_DwuTeownik_, TekstStartowy(zakladka_dwuteownik));
 
-    pnl_LogoWTQ_ = Nazwij(new TPanel(this), "pnl_LogoWTQ_");
-    pnl_LogoWTQ_->setGeometry(425, 8, 116, 56);
-    img_LogoWTQ_ =
-        Nazwij(new TObraz(pnl_LogoWTQ_, TObraz::TDopasowanie::proporcjonalny), "img_LogoWTQ_");
-    img_LogoWTQ_->setGeometry(3, 3, 110, 50);
-    img_LogoWTQ_->Bitmapa() = RysujLogo();
-    img_LogoWTQ_->setToolTip(Qs(podpowiedz_logo));
-    img_LogoWTQ_->setCursor(Qt::PointingHandCursor);
+    const TLogo logo = UtworzLogo(this, {425, 8});
+    pnl_LogoWTQ_ = logo.panel;
+    img_LogoWTQ_ = logo.obraz;
 
     lbl_y_sc_ = Nazwij(new QLabel(QString::fromUtf8(OpisSrodkaCiezkosci(0, jezyk_polski)), this),
                        "lbl_y_sc_");
@@ -130,12 +101,12 @@ void Tfrm_Dane::UtworzKontrolki() {
     lbl_y_sc_->adjustSize();
     btn_Anuluj_ = Przycisk(this, "btn_Anuluj_", przycisk_anuluj, {605, 56, 75, 25});
     btn_OK_Dane_ = Przycisk(this, "btn_OK_Dane_", przycisk_ok, {705, 56, 75, 25});
-    rb_polow_wysokosci_ =
-        Nazwij(new QRadioButton(Qs(os_w_polowie_wysokosci), this), "rb_polow_wysokosci_");
+    rb_polow_wysokosci_ = Nazwij(new QRadioButton(TekstStartowy(os_w_polowie_wysokosci), this),
+                                 "rb_polow_wysokosci_");
     rb_polow_wysokosci_->setGeometry(575, 8, 205, 17);
     rb_polow_wysokosci_->setChecked(true);
-    rb_srodek_ciezkosci_ =
-        Nazwij(new QRadioButton(Qs(os_w_srodku_ciezkosci), this), "rb_srodek_ciezkosci_");
+    rb_srodek_ciezkosci_ = Nazwij(new QRadioButton(TekstStartowy(os_w_srodku_ciezkosci), this),
+                                  "rb_srodek_ciezkosci_");
     rb_srodek_ciezkosci_->setGeometry(575, 31, 205, 17);
 
     pnl_Przekroj_ = Nazwij(new TPanel(this), "pnl_Przekroj_");
@@ -160,14 +131,14 @@ void Tfrm_Dane::UtworzBeton() {
     pogrubiona.setBold(true);
     lbl_Beton_->setFont(pogrubiona);
     lbl_Beton_->adjustSize();
-    lbe_fck_ = Edycja(pnl_Beton_, "lbe_fck_", etykieta_fck, "50", {15, 45});
-    lbe_wsp_ = Edycja(pnl_Beton_, "lbe_wsp_", czesciowy_wspolczynnik, "1,4", {15, 90});
-    lbe_bd1_ = Edycja(pnl_Beton_, "lbe_bd1_", etykieta_b, "0,4", {15, 145});
-    lbe_h_ = Edycja(pnl_Beton_, "lbe_h_", etykieta_h, "0,6", {15, 192});
-    lbe_bs_ = Edycja(pnl_Beton_, "lbe_bs_", etykieta_bs, "0,2", {15, 240});
-    lbe_t1_ = Edycja(pnl_Beton_, "lbe_t1_", etykieta_t1, "0,1", {15, 288});
-    lbe_bd2_ = Edycja(pnl_Beton_, "lbe_bd2_", etykieta_bd2, "0,4", {15, 336});
-    lbe_t2_ = Edycja(pnl_Beton_, "lbe_t2_", etykieta_t2, "0,1", {15, 384});
+    lbe_fck_ = EdycjaDanych(pnl_Beton_, "lbe_fck_", etykieta_fck, "50", {15, 45});
+    lbe_wsp_ = EdycjaDanych(pnl_Beton_, "lbe_wsp_", czesciowy_wspolczynnik, "1,4", {15, 90});
+    lbe_bd1_ = EdycjaDanych(pnl_Beton_, "lbe_bd1_", etykieta_b, "0,4", {15, 145});
+    lbe_h_ = EdycjaDanych(pnl_Beton_, "lbe_h_", etykieta_h, "0,6", {15, 192});
+    lbe_bs_ = EdycjaDanych(pnl_Beton_, "lbe_bs_", etykieta_bs, "0,2", {15, 240});
+    lbe_t1_ = EdycjaDanych(pnl_Beton_, "lbe_t1_", etykieta_t1, "0,1", {15, 288});
+    lbe_bd2_ = EdycjaDanych(pnl_Beton_, "lbe_bd2_", etykieta_bd2, "0,4", {15, 336});
+    lbe_t2_ = EdycjaDanych(pnl_Beton_, "lbe_t2_", etykieta_t2, "0,1", {15, 384});
 }
 
 void Tfrm_Dane::UtworzStal() {
@@ -176,9 +147,10 @@ void Tfrm_Dane::UtworzStal() {
     lbl_Stal_ = Etykieta(pnl_Stal_, "lbl_Stal_", naglowek_stal, {119, 8});
     lbl_Stal_->setFont(lbl_Beton_->font());
     lbl_Stal_->adjustSize();
-    lbe_fyd_ = Edycja(pnl_Stal_, "lbe_fyd_", etykieta_fyd, "435", {36, 45});
-    lbe_Es_ = Edycja(pnl_Stal_, "lbe_Es_", etykieta_Es, "200", {143, 45});
-    lbe_licz_pret_ = Edycja(pnl_Stal_, "lbe_licz_pret_", liczba_pretow_etykieta, "0", {36, 90});
+    lbe_fyd_ = EdycjaDanych(pnl_Stal_, "lbe_fyd_", etykieta_fyd, "435", {36, 45});
+    lbe_Es_ = EdycjaDanych(pnl_Stal_, "lbe_Es_", etykieta_Es, "200", {143, 45});
+    lbe_licz_pret_ =
+        EdycjaDanych(pnl_Stal_, "lbe_licz_pret_", liczba_pretow_etykieta, "0", {36, 90});
     // Changed only by its up-down and by a load.
     lbe_licz_pret_->setReadOnly(true);
     upd_licz_pret_ =
@@ -204,9 +176,9 @@ void Tfrm_Dane::UtworzStal() {
 void Tfrm_Dane::UtworzPodzial() {
     pnl_Podzial_ = Nazwij(new TPanel(tsh_Prostokat_), "pnl_Podzial_");
     pnl_Podzial_->setGeometry(125, 355, 260, 42);
-    lbe_podzX_ = Edycja(pnl_Podzial_, "lbe_podzX_", podzial_x_m, "50", {36, 17});
+    lbe_podzX_ = EdycjaDanych(pnl_Podzial_, "lbe_podzX_", podzial_x_m, "50", {36, 17});
     upd_podzX_ = GoraDol(pnl_Podzial_, "upd_podzX_", lbe_podzX_, 50, 500, 50, 10, {116, 17});
-    lbe_podzY_ = Edycja(pnl_Podzial_, "lbe_podzY_", podzial_y_m, "100", {143, 17});
+    lbe_podzY_ = EdycjaDanych(pnl_Podzial_, "lbe_podzY_", podzial_y_m, "100", {143, 17});
     upd_podzY_ = GoraDol(pnl_Podzial_, "upd_podzY_", lbe_podzY_, 50, 500, 100, 10, {223, 17});
 }
 

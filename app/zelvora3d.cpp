@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include "app/aplikacja.h"
+#include "app/budowa_okna.h"
 #include "app/dane.h"
 #include "app/dialogi.h"
 #include "app/komunikaty.h"
@@ -37,12 +38,6 @@ QString Qs(const char* tekst) {
     return QString::fromUtf8(tekst);
 }
 
-template <class T>
-T* Nazwij(T* kontrolka, const char* nazwa) {
-    kontrolka->setObjectName(QString::fromLatin1(nazwa));
-    return kontrolka;
-}
-
 QSlider* Suwak(QWidget* rodzic, const char* nazwa, QRect miejsce, int od, int do_, int polozenie,
                int co_ile) {
     auto* s = Nazwij(new QSlider(Qt::Horizontal, rodzic), nazwa);
@@ -53,21 +48,6 @@ QSlider* Suwak(QWidget* rodzic, const char* nazwa, QRect miejsce, int od, int do
     s->setTickInterval(co_ile);
     s->setPageStep(co_ile);
     return s;
-}
-
-QPushButton* Przycisk(QWidget* rodzic, const char* nazwa, TPozycja tekst, QRect miejsce) {
-    auto* b = Nazwij(new QPushButton(Qs(Tekst(tekst, jezyk_polski)), rodzic), nazwa);
-    b->setGeometry(miejsce);
-    return b;
-}
-
-TEdycjaZEtykieta* Edycja(QWidget* rodzic, const char* nazwa, TPozycja etykieta, const char* tekst,
-                         QRect miejsce) {
-    auto* e =
-        Nazwij(new TEdycjaZEtykieta(rodzic, Qs(Tekst(etykieta, jezyk_polski)), Qs(tekst)), nazwa);
-    e->Etykieta()->setObjectName(QString::fromLatin1(nazwa) + QStringLiteral("Etykieta"));
-    e->UstawMiejsce(miejsce.x(), miejsce.y(), miejsce.width(), miejsce.height());
-    return e;
 }
 
 // The window's font: the platform's sans-serif at the design's 8 points.
@@ -118,14 +98,9 @@ void Tfrm_Zelvora3D::UtworzPrzyciski() {
     btn_Oblicz_ = Przycisk(this, "btn_Oblicz_", przycisk_obliczenia, {100, 11, 75, 25});
     btn_Zapisz_MN_ = Przycisk(this, "btn_Zapisz_MN_", przycisk_zapisz_mn, {190, 11, 75, 25});
 
-    pnl_LogoWTQ_ = Nazwij(new TPanel(this), "pnl_LogoWTQ_");
-    pnl_LogoWTQ_->setGeometry(8, 45, 116, 56);
-    img_LogoWTQ_ =
-        Nazwij(new TObraz(pnl_LogoWTQ_, TObraz::TDopasowanie::proporcjonalny), "img_LogoWTQ_");
-    img_LogoWTQ_->setGeometry(3, 3, 110, 50);
-    img_LogoWTQ_->Bitmapa() = RysujLogo();
-    img_LogoWTQ_->setToolTip(Qs(Tekst(podpowiedz_logo, jezyk_polski)));
-    img_LogoWTQ_->setCursor(Qt::PointingHandCursor);
+    const TLogo logo = UtworzLogo(this, {8, 45});
+    pnl_LogoWTQ_ = logo.panel;
+    img_LogoWTQ_ = logo.obraz;
 
     const struct {
         TPanel** panel;
