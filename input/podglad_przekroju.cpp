@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
 
@@ -127,6 +128,18 @@ void RysujPrety(Canvas& k, const TDanePrzekroju& d, const TDopasowanie& f) {
     }
 }
 
+// The outline: a move to the first vertex, a line to each further one and
+// back to the first, with the black pen of one pixel.
+struct TWierzcholek {
+    int x, y;
+};
+void RysujObrys(Canvas& k, std::initializer_list<TWierzcholek> w) {
+    k.UstawPioro(kolory::czarny, 1);
+    k.PrzesunDo(w.begin()->x, w.begin()->y);
+    for (auto p = w.begin() + 1; p != w.end(); ++p) k.LiniaDo(p->x, p->y);
+    k.LiniaDo(w.begin()->x, w.begin()->y);
+}
+
 void RysujZnacznik(Canvas& k, TPozycja znacznik, int jezyk) {
     k.Tekst(5, 5, Tekst(znacznik, jezyk));
 }
@@ -137,12 +150,10 @@ void RysujProstokat(const TDanePrzekroju& d, Canvas& k, int jezyk) {
     Wyczysc(k);
     const real b = Pole(d.bd1, "bd1");
     const TDopasowanie f = Dopasuj(b, "bd1", d.bd1, d, k);
-    k.UstawPioro(kolory::czarny, 1);
-    k.PrzesunDo(f.x0, f.y0);
-    k.LiniaDo(Suma(f.x0, f.W), f.y0);
-    k.LiniaDo(Suma(f.x0, f.W), Suma(f.y0, f.H));
-    k.LiniaDo(f.x0, Suma(f.y0, f.H));
-    k.LiniaDo(f.x0, f.y0);
+    RysujObrys(k, {{f.x0, f.y0},
+                   {Suma(f.x0, f.W), f.y0},
+                   {Suma(f.x0, f.W), Suma(f.y0, f.H)},
+                   {f.x0, Suma(f.y0, f.H)}});
     const int cx = Suma(f.x0, R(f.W / real{2}));
     const int cy = Suma(f.y0, R(f.H / real{2}));
     RysujOsie(k, f, cx, cy);
@@ -163,16 +174,14 @@ void RysujTeownik(const TDanePrzekroju& d, Canvas& k, int jezyk) {
     const int xr = R(prawa);
     const int xl = R(prawa - s);
     const int x0 = f.x0, y0 = f.y0, dol = Suma(f.y0, f.H), pod_polka = Suma(f.y0, tp);
-    k.UstawPioro(kolory::czarny, 1);
-    k.PrzesunDo(x0, y0);
-    k.LiniaDo(Suma(x0, f.W), y0);
-    k.LiniaDo(Suma(x0, f.W), pod_polka);
-    k.LiniaDo(xr, pod_polka);
-    k.LiniaDo(xr, dol);
-    k.LiniaDo(xl, dol);
-    k.LiniaDo(xl, pod_polka);
-    k.LiniaDo(x0, pod_polka);
-    k.LiniaDo(x0, y0);
+    RysujObrys(k, {{x0, y0},
+                   {Suma(x0, f.W), y0},
+                   {Suma(x0, f.W), pod_polka},
+                   {xr, pod_polka},
+                   {xr, dol},
+                   {xl, dol},
+                   {xl, pod_polka},
+                   {x0, pod_polka}});
     const int cx = Suma(x0, R(f.W / real{2}));
     const int cy = Suma(y0, R(f.H / real{2}));
     RysujOsie(k, f, cx, cy);
@@ -208,20 +217,18 @@ void RysujDwuteownik(const TDanePrzekroju& d, Canvas& k, int jezyk) {
     const int br = R(prawa_dolnej);
     const int bl = R(prawa_dolnej - b2);
     const int y0 = f.y0, dol = Suma(f.y0, f.H), pod_polka = Suma(f.y0, tp1);
-    k.UstawPioro(kolory::czarny, 1);
-    k.PrzesunDo(x1, y0);
-    k.LiniaDo(Suma(x1, b1), y0);
-    k.LiniaDo(Suma(x1, b1), pod_polka);
-    k.LiniaDo(xr, pod_polka);
-    k.LiniaDo(xr, yb);
-    k.LiniaDo(br, yb);
-    k.LiniaDo(br, dol);
-    k.LiniaDo(bl, dol);
-    k.LiniaDo(bl, yb);
-    k.LiniaDo(xl, yb);
-    k.LiniaDo(xl, pod_polka);
-    k.LiniaDo(x1, pod_polka);
-    k.LiniaDo(x1, y0);
+    RysujObrys(k, {{x1, y0},
+                   {Suma(x1, b1), y0},
+                   {Suma(x1, b1), pod_polka},
+                   {xr, pod_polka},
+                   {xr, yb},
+                   {br, yb},
+                   {br, dol},
+                   {bl, dol},
+                   {bl, yb},
+                   {xl, yb},
+                   {xl, pod_polka},
+                   {x1, pod_polka}});
     const int cx = Suma(x1, R(b1 / real{2}));
     const int cy = Suma(y0, R(f.H / real{2}));
     RysujOsie(k, f, cx, cy);
