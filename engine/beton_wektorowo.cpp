@@ -67,21 +67,58 @@ TPrawoPotega::TPrawoPotega(const TStaleWektorowe& s, const TKomorkiAktywne* akty
         C[k] = static_cast<double>(C_l);
         C_l = C_l * (n_l - (k + 1)) / (k + 2);
     }
-    const double n_d = s.beton.n;
     const double K = static_cast<double>(s.fc / std::pow(static_cast<long double>(s.eps_c2), n_l));
-    for (size_t i = 0; i < liczba; ++i) {
-        TKomorkaPotegi& k = komorki_potegi[i];
-        const double a = static_cast<double>(stany->os) - static_cast<double>(aktywne->v[i]);
-        k.minus_a = -a;
-        if (!(a > 0)) continue;
-        k.P = K * std::pow(a, n_d);
-        const double odwr_a = 1 / a;
-        double A = k.P;
-        for (int j = 0; j < 5; ++j) {
-            A *= odwr_a;
-            k.A[j] = A * C[j];
+    for (size_t i = 0; i < liczba; i += szerokosc) {
+        const int ile = static_cast<int>(std::min<size_t>(szerokosc, liczba - i));
+        v8d a = Rowne<v8d>(1.0);
+        for (int l = 0; l < ile; ++l) {
+            a[l] = static_cast<double>(stany->os) - static_cast<double>(aktywne->v[i + l]);
+        }
+        const v8d P = Rowne<v8d>(K) * Potega(a);
+        const v8d odwr_a = Rowne<v8d>(1.0) / a;
+        for (int l = 0; l < ile; ++l) {
+            TKomorkaPotegi& k = komorki_potegi[i + l];
+            k.minus_a = -a[l];
+            if (!(a[l] > 0)) continue;
+            const bool w_zakresie = a[l] >= 0x1p-400 && a[l] <= 0x1p400;
+            k.P = w_zakresie ? P[l] : K * std::pow(a[l], static_cast<double>(s.beton.n));
+            double A = k.P;
+            for (int j = 0; j < 5; ++j) {
+                A *= odwr_a[l];
+                k.A[j] = A * C[j];
+            }
         }
     }
+}
+
+v8d TPrawoPotega::Potega(v8d a) const {
+    // log m = log C + log1p(d): d within 2⁻⁵² of itself and below 2⁻⁵, log C
+    // within 2⁻⁵⁴, so log m within 2⁻⁵³ and n·log m within 3·2⁻⁵³.
+    const v8l j = reinterpret_cast<v8l>(a) >> 48;
+    const v8d d = (Mantysa(a) - Tablica16(j, centrum[0], centrum[1])) *
+                  Tablica16(j, odwr_centrum[0], odwr_centrum[1]);
+    v8d p = Rowne<v8d>(1.0 / 9);
+    for (const double wsp : szereg_log) p = Fma(p, d, Rowne<v8d>(wsp));
+    const v8d log_m = Fma(p, d, Tablica16(j, log_centrum[0], log_centrum[1]));
+    // n·k = hi + lo exactly; hi = I/16 + f exactly, |f| ≤ 1/32.
+    const v8d k = Wykladnik(a);
+    const v8d hi = n * k;
+    const v8d lo = Fma(n, k, -hi);
+    const v8d I = Najblizsza(hi * Rowne<v8d>(16.0));
+    const v8d f = hi - I * Rowne<v8d>(1.0 / 16);
+    // The argument, below 1.42, with one more rounding: within 2⁻⁵¹.
+    const v8d y = Fma(f + lo, Rowne<v8d>(ln2), n * log_m);
+    const v8d K = Najblizsza(y * Rowne<v8d>(16 / ln2_l));
+    v8d z = Fma(-K, Rowne<v8d>(ln2_16_hi), y);
+    z = Fma(-K, Rowne<v8d>(ln2_16_lo), z);
+    p = Rowne<v8d>(1.0 / 5040);
+    for (const double wsp : szereg_exp) p = Fma(p, z, Rowne<v8d>(wsp));
+    // 2^((I + K)/16)·e^z, the table's entry held as two doubles.
+    const v8d wykladnik = I + K;
+    const v8l i = NaCalkowite(wykladnik);
+    const v8d S_hi = Tablica16(i, potega_hi[0], potega_hi[1]);
+    const v8d S_lo = Tablica16(i, potega_lo[0], potega_lo[1]);
+    return Skaluj(S_hi + Fma(S_hi, p * z, S_lo), Podloga(wykladnik * Rowne<v8d>(1.0 / 16)));
 }
 
 TPrawoPotega::TDanePrzebiegu TPrawoPotega::DanePrzebiegu(const TStanyBetonu& st,
@@ -174,9 +211,11 @@ bool Rosnace(const TStanyBetonu& st, int32_t i) {
     return c > 0 && std::isfinite(c) && std::isfinite(e);
 }
 
+// v_max: the largest v of the meridian's cells, where each state's strain is
+// the largest.
 template <class TPrawo>
-TGranice GranicePrzebiegu(const TStanyBetonu& st, const TStaleWektorowe& s, int32_t pierwszy,
-                          int32_t ostatni, bool czyste) {
+TGranice GranicePrzebiegu(const TStanyBetonu& st, const TStaleWektorowe& s, float v_max,
+                          int32_t pierwszy, int32_t ostatni, bool czyste) {
     constexpr float nieskonczonosc = std::numeric_limits<float>::infinity();
     constexpr int formy = std::size(TPrawo::formy);
     TGranice g;
@@ -186,6 +225,7 @@ TGranice GranicePrzebiegu(const TStanyBetonu& st, const TStaleWektorowe& s, int3
     std::fill(do_, do_ + formy, nieskonczonosc);
     const float r_min = static_cast<float>(s.eps_c2 * TPrawo::r_czystej);
     long double przesuniecie = 0;
+    float eps_max = -nieskonczonosc;
     for (int32_t i = pierwszy; i < ostatni; ++i) {
         if (!Rosnace(st, i)) return g;
         const double e = st.e[i], c = st.c[i];
@@ -197,6 +237,7 @@ TGranice GranicePrzebiegu(const TStanyBetonu& st, const TStaleWektorowe& s, int3
             const float t_min = static_cast<float>(s.eps_c2 * (1 - TPrawo::formy[f].t_min));
             do_[f] = std::min(do_[f], PierwszeV(e, c, t_min, e + t_min / c));
         }
+        eps_max = std::max(eps_max, static_cast<float>(OdksztalcenieD(e, c, v_max)));
         // The state's own pivot, where its t vanishes, against the meridian's.
         przesuniecie =
             std::max(przesuniecie, std::fabs(e + s.eps_c2 / static_cast<long double>(c) - st.os));
@@ -204,12 +245,15 @@ TGranice GranicePrzebiegu(const TStanyBetonu& st, const TStaleWektorowe& s, int3
     g.od_sciskania = sciskanie;
     g.od_plateau = plateau;
     if (!czyste) return g;
+    // No cell of the meridian has a smaller t in any state of the pass (where
+    // the top strain stays below εc2, a form's own t_min may be far smaller).
+    const long double t_przebiegu = 1 - eps_max / static_cast<long double>(s.eps_c2);
     for (int f = 0; f < formy; ++f) {
         const TForma forma = TPrawo::formy[f];
         if (forma.w_max > 0) {
-            // |w| ≤ przesuniecie/a + 2⁻²⁴/t_min ≤ w_max needs a = os − v beyond:
-            const long double do_osi =
-                st.os - przesuniecie / (forma.w_max - 0x1p-24L / forma.t_min);
+            // |w| ≤ przesuniecie/a + 2⁻²⁴/t ≤ w_max needs a = os − v beyond:
+            const long double t = std::max<long double>(forma.t_min, t_przebiegu);
+            const long double do_osi = st.os - przesuniecie / (forma.w_max - 0x1p-24L / t);
             float do_osi_f = static_cast<float>(do_osi);
             if (!(do_osi_f <= do_osi)) do_osi_f = std::nextafter(do_osi_f, -nieskonczonosc);
             do_[f] = std::min(do_[f], do_osi_f);
@@ -394,7 +438,8 @@ int32_t Granica(const float* v, int32_t poczatek, int32_t koniec, bool rosnie, f
 // One pass over the cells for TPrawo::wektory vectors of states from `pierwszy`.
 template <class TPrawo>
 void CalkujPrzebieg(const TKomorkiAktywne& k, const TStanyBetonu& st, const TStaleWektorowe& s,
-                    const TPrawo& prawo, bool czyste, int32_t pierwszy, TSumyBetonu& sumy) {
+                    const TPrawo& prawo, bool czyste, float v_max, int32_t pierwszy,
+                    TSumyBetonu& sumy) {
     constexpr int wektory = TPrawo::wektory;
     constexpr int formy = std::size(TPrawo::formy);
     TPrzebieg<TPrawo> p(k, st, s, prawo, pierwszy);
@@ -407,7 +452,7 @@ void CalkujPrzebieg(const TKomorkiAktywne& k, const TStanyBetonu& st, const TSta
     p.eps_c2 = Rowne<v8f>(s.eps_c2);
     p.fc = Rowne<v8f>(static_cast<float>(s.fc));
     const int32_t ostatni = std::min(pierwszy + wektory * szerokosc, st.liczba);
-    const TGranice gr = GranicePrzebiegu<TPrawo>(st, s, pierwszy, ostatni, czyste);
+    const TGranice gr = GranicePrzebiegu<TPrawo>(st, s, v_max, pierwszy, ostatni, czyste);
     if (czyste) p.dane = prawo.DanePrzebiegu(st, pierwszy);
     TAkumulatory<wektory> a;
     const float* const v = k.v.data();
@@ -514,8 +559,10 @@ void CalkujBetonWektorowo(const TKomorkiAktywne& komorki, const TStanyBetonu& st
         static_assert(stany_w_grupie % krok == 0);
         bool czyste = !std::is_same_v<TPrawo, TPrawoZwykle>;
         if constexpr (std::is_same_v<TPrawo, TPrawoPotega>) czyste = prawo.rozdzielne;
+        const float v_max =
+            komorki.v.empty() ? 0.0f : *std::max_element(komorki.v.begin(), komorki.v.end());
         for (int32_t pierwszy = 0; pierwszy < stany.liczba; pierwszy += krok) {
-            CalkujPrzebieg(komorki, stany, stale, prawo, czyste, pierwszy, sumy);
+            CalkujPrzebieg(komorki, stany, stale, prawo, czyste, v_max, pierwszy, sumy);
         }
     });
 }

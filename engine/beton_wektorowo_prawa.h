@@ -166,14 +166,14 @@ struct TStanyPotegi {
 // P and the powers of 1/a are folded into the series' coefficients, so per
 // cell and state it is P + x·(A₁ + x·A₂ …) by Horner, without forming w: the
 // coefficients are within 2⁻⁵² each and the sum is P·(1 + nw + …) within
-// 2⁻⁵²·⁵. aⁿ and cⁿ come from pow, within 2⁻⁵² each, so P·Q·(1 + w)ⁿ is within
-// 2⁻⁵⁰ and, for r ≥ 1/64 (P·Q = tⁿ/(1 − tⁿ)·σ ≤ 63·σ for n ≥ 1),
-// σ = fc − P·Q·(1 + w)ⁿ within 2⁻⁴⁴.
+// 2⁻⁵²·⁵ of P's. aⁿ comes from Potega within 2⁻⁵⁰ and cⁿ from pow within
+// 2⁻⁵², so P·Q·(1 + w)ⁿ is within 2⁻⁴⁹ and, for r ≥ 1/64
+// (P·Q = tⁿ/(1 − tⁿ)·σ ≤ 63·σ for n ≥ 1), σ = fc − P·Q·(1 + w)ⁿ within 2⁻⁴³.
 //
 // The plain long double form is within 2⁻⁴⁷ of the true value for r ≥ 2⁻¹⁶.
 // A result of the general form farther than 2⁻⁴⁴ (512 units of its last bit)
 // from the middle between two floats, or of the separable forms farther than
-// 2⁻⁴³ (1024 units), therefore rounds to the plain form's float; the few lanes
+// 2⁻⁴² (2048 units), therefore rounds to the plain form's float; the few lanes
 // closer to one, or with r < 2⁻¹⁶, are handed to the plain law itself.
 struct TPrawoPotega {
     // One vector of states per pass would do; two, with several cells per
@@ -182,7 +182,7 @@ struct TPrawoPotega {
     static constexpr int komorki = 4;
     static constexpr double r_czystej = 1.0 / 64;
     static constexpr TForma formy[] = {{0x1p-7, 0x1p-16}, {0x1p-15, 0x1p-8}};
-    static constexpr uint64_t margines = 512, margines_rozdzielnie = 1024;
+    static constexpr uint64_t margines = 512, margines_rozdzielnie = 2048;
 
     struct TDanePrzebiegu {
         const TKomorkaPotegi* komorki = nullptr;
@@ -215,9 +215,8 @@ struct TPrawoPotega {
         }
         v8d p[N];
 #pragma GCC unroll 8
-        for (int b = 0; b < N; ++b) p[b] = Rowne<v8d>(1.0 / 9);
-        for (const double wsp :
-             {-1.0 / 8, 1.0 / 7, -1.0 / 6, 1.0 / 5, -1.0 / 4, 1.0 / 3, -1.0 / 2, 1.0}) {
+        for (int b = 0; b < N; ++b) p[b] = Rowne<v8d>(1.0 / 9);  // log1p(d)/d to d⁸
+        for (const double wsp : szereg_log) {
 #pragma GCC unroll 8
             for (int b = 0; b < N; ++b) p[b] = Fma(p[b], d[b], Rowne<v8d>(wsp));
         }
@@ -230,9 +229,9 @@ struct TPrawoPotega {
             K[b] = Najblizsza(y * Rowne<v8d>(16 / ln2_l));
             z[b] = Fma(-K[b], Rowne<v8d>(ln2_16_hi), y);
             z[b] = Fma(-K[b], Rowne<v8d>(ln2_16_lo), z[b]);
-            p[b] = Rowne<v8d>(1.0 / 5040);
+            p[b] = Rowne<v8d>(1.0 / 5040);  // (e^z − 1)/z to z⁶
         }
-        for (const double wsp : {1.0 / 720, 1.0 / 120, 1.0 / 24, 1.0 / 6, 1.0 / 2, 1.0}) {
+        for (const double wsp : szereg_exp) {
 #pragma GCC unroll 8
             for (int b = 0; b < N; ++b) p[b] = Fma(p[b], z[b], Rowne<v8d>(wsp));
         }
@@ -246,6 +245,13 @@ struct TPrawoPotega {
             f[b] = (jeden - S_hi) - Fma(S_hi, q, S_lo);
         }
     }
+
+    // aⁿ, for 1 ≤ n ≤ 2 and a in [2⁻⁴⁰⁰, 2⁴⁰⁰], within 2⁻⁵⁰ of its value.
+    // a = 2^k·m as in the log above; aⁿ = 2^(n·k)·mⁿ with n·k split exactly
+    // into hi + lo (fma) and hi into a multiple of 1/16 and a rest f, so that
+    // the argument left for exp, (f + lo)·ln 2 + n·log m, is below 1.42 and
+    // within 2⁻⁵¹ of its value; exp then as in the general form.
+    v8d Potega(v8d a) const;
 
     template <int N>
     ZELVORA_ZAWSZE TMaska operator()(const v8f (&eps)[N], v8f (&sigma)[N]) const {
@@ -316,8 +322,9 @@ struct TPrawoPotega {
             for (int g = 0; g < W; ++g) {
                 const v8d e = NaDouble(eps[b * W + g]);
                 const v8d x = Fma(c2 - e, d.stany[g].odwr_c, minus_a);
-                const v8d h = forma == 0 ? Fma(x, A[1], A[0])
-                                         : Fma(Fma(Fma(Fma(x, A[4], A[3]), x, A[2]), x, A[1]), x, A[0]);
+                const v8d h = forma == 0
+                                  ? Fma(x, A[1], A[0])
+                                  : Fma(Fma(Fma(Fma(x, A[4], A[3]), x, A[2]), x, A[1]), x, A[0]);
                 const v8d sigma = Fma(-Fma(x, h, P), d.stany[g].Q, fc);
                 if constexpr (maski) {
                     oddaj[b * W + g] = BliskoSrodka<margines_rozdzielnie>(sigma);
@@ -333,6 +340,11 @@ struct TPrawoPotega {
     static void Ustaw(v8d (&t)[2], int j, double w) {
         t[j / 8][j % 8] = w;
     }
+
+    // The series' coefficients after the first, by Horner.
+    static constexpr double szereg_log[] = {-1.0 / 8, 1.0 / 7, -1.0 / 6, 1.0 / 5,
+                                            -1.0 / 4, 1.0 / 3, -1.0 / 2, 1.0};
+    static constexpr double szereg_exp[] = {1.0 / 720, 1.0 / 120, 1.0 / 24, 1.0 / 6, 1.0 / 2, 1.0};
 
     static constexpr long double ln2_l = 0.693147180559945309417232121458176568L;
     static constexpr double ln2 = static_cast<double>(ln2_l);
