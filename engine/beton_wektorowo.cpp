@@ -428,7 +428,8 @@ void CalkujCzyste(const TPrzebieg<TPrawo>& p, const int32_t (&granice)[najwiecej
 
 // In a row [poczatek, koniec) along which v rises (or falls), the first
 // cell with v ≥ prog (v < prog).
-int32_t Granica(const float* v, int32_t poczatek, int32_t koniec, bool rosnie, float prog) {
+inline __attribute__((always_inline)) int32_t Granica(const float* v, int32_t poczatek,
+                                                      int32_t koniec, bool rosnie, float prog) {
     const auto przed = [&](float w) { return rosnie ? w < prog : w >= prog; };
     if (!przed(v[poczatek])) return poczatek;
     if (przed(v[koniec - 1])) return koniec;
@@ -468,7 +469,9 @@ void CalkujPrzebieg(const TKomorkiAktywne& k, const TStanyBetonu& st, const TSta
         // plateau. Along a falling row they come in the opposite order.
         const bool rosnie = k.kierunek[r] > 0;
         auto granica = [&](float prog) { return Granica(v, poczatek, koniec, rosnie, prog); };
-        const int32_t sciskane = granica(gr.od_sciskania), plateau = granica(gr.od_plateau);
+        const int32_t sciskane = granica(gr.od_sciskania);
+        if (sciskane == (rosnie ? koniec : poczatek)) continue;  // the row is in tension
+        const int32_t plateau = granica(gr.od_plateau);
         int32_t czyste_g[najwiecej_form + 1];
         int32_t poprzednia = sciskane;
         for (int f = 0; f <= formy; ++f) {

@@ -176,10 +176,12 @@ struct TStanyPotegi {
 // 2⁻⁴² (2048 units), therefore rounds to the plain form's float; the few lanes
 // closer to one, or with r < 2⁻¹⁶, are handed to the plain law itself.
 struct TPrawoPotega {
-    // One vector of states per pass would do; two, with several cells per
-    // call, let the long chains of different cells overlap.
-    static constexpr int wektory = 2;
-    static constexpr int komorki = 4;
+    // One vector of states per pass: a pass's states then span half the
+    // depths of two, so the band near their neutral axes, where only the
+    // general form serves, is half as wide. Eight cells per call let the long
+    // chains of different cells overlap.
+    static constexpr int wektory = 1;
+    static constexpr int komorki = 8;
     static constexpr double r_czystej = 1.0 / 64;
     static constexpr TForma formy[] = {{0x1p-7, 0x1p-16}, {0x1p-15, 0x1p-8}};
     static constexpr uint64_t margines = 512, margines_rozdzielnie = 2048;
