@@ -276,6 +276,15 @@ struct TAkumulatory {
     }
 };
 
+// What every pass of a meridian reads besides the cells and states.
+struct TMeridian {
+    explicit TMeridian(const TKomorkiAktywne& k)
+        : v(k.v.begin(), k.v.end()),
+          v_max(k.v.empty() ? 0.0f : *std::max_element(k.v.begin(), k.v.end())) {}
+    std::vector<double> v;  // the cells' v, exact as doubles
+    float v_max;            // the largest v, where every state's strain is largest
+};
+
 // What one pass over the cells reads besides the cells.
 template <class TPrawo>
 struct TPrzebieg {
@@ -288,7 +297,8 @@ struct TPrzebieg {
     const TStaleWektorowe& s;
     const TPrawo& prawo;
     int32_t pierwszy;
-    v8d e[wektory] = {}, c[wektory] = {};
+    const double* v = nullptr;  // the cells' v as doubles
+    v8d e[wektory] = {}, c[wektory] = {}, minus_c[wektory] = {};
     v8f eps_c2 = {}, fc = {};
     typename TPrawo::TDanePrzebiegu dane;
 };
@@ -305,10 +315,12 @@ ZELVORA_ZAWSZE TMaska Odksztalcenia(const TPrzebieg<TPrawo>& p, int32_t i,
     TMaska pewne = wszystkie;
 #pragma GCC unroll 16
     for (int b = 0; b < B; ++b) {
-        const v8d v = Rowne<v8d>(static_cast<double>(p.k.v[i + b]));
+        // (e − v)·(−c) is (v − e)·c to the bit, and reads v as a broadcast
+        // operand of the subtraction.
+        const v8d v = Rowne<v8d>(p.v[i + b]);
 #pragma GCC unroll 4
         for (int g = 0; g < wektory; ++g) {
-            const v8d e = (v - p.e[g]) * p.c[g];
+            const v8d e = (p.e[g] - v) * p.minus_c[g];
             pewne = DalekoOdSrodka<margines_odksztalcenia>(e, pewne);
             eps[b * wektory + g] = NaFloat(e);
         }
@@ -438,8 +450,8 @@ inline __attribute__((always_inline)) int32_t Granica(const float* v, int32_t po
 
 // One pass over the cells for TPrawo::wektory vectors of states from `pierwszy`.
 template <class TPrawo>
-void CalkujPrzebieg(const TKomorkiAktywne& k, const TStanyBetonu& st, const TStaleWektorowe& s,
-                    const TPrawo& prawo, bool czyste, float v_max, int32_t pierwszy,
+void CalkujPrzebieg(const TKomorkiAktywne& k, const TMeridian& m, const TStanyBetonu& st,
+                    const TStaleWektorowe& s, const TPrawo& prawo, bool czyste, int32_t pierwszy,
                     TSumyBetonu& sumy) {
     constexpr int wektory = TPrawo::wektory;
     constexpr int formy = std::size(TPrawo::formy);
@@ -449,11 +461,13 @@ void CalkujPrzebieg(const TKomorkiAktywne& k, const TStanyBetonu& st, const TSta
             p.e[g][l] = st.e[pierwszy + g * szerokosc + l];
             p.c[g][l] = st.c[pierwszy + g * szerokosc + l];
         }
+        p.minus_c[g] = -p.c[g];
     }
+    p.v = m.v.data();
     p.eps_c2 = Rowne<v8f>(s.eps_c2);
     p.fc = Rowne<v8f>(static_cast<float>(s.fc));
     const int32_t ostatni = std::min(pierwszy + wektory * szerokosc, st.liczba);
-    const TGranice gr = GranicePrzebiegu<TPrawo>(st, s, v_max, pierwszy, ostatni, czyste);
+    const TGranice gr = GranicePrzebiegu<TPrawo>(st, s, m.v_max, pierwszy, ostatni, czyste);
     if (czyste) p.dane = prawo.DanePrzebiegu(st, pierwszy);
     TAkumulatory<wektory> a;
     const float* const v = k.v.data();
@@ -562,10 +576,9 @@ void CalkujBetonWektorowo(const TKomorkiAktywne& komorki, const TStanyBetonu& st
         static_assert(stany_w_grupie % krok == 0);
         bool czyste = !std::is_same_v<TPrawo, TPrawoZwykle>;
         if constexpr (std::is_same_v<TPrawo, TPrawoPotega>) czyste = prawo.rozdzielne;
-        const float v_max =
-            komorki.v.empty() ? 0.0f : *std::max_element(komorki.v.begin(), komorki.v.end());
+        const TMeridian m(komorki);
         for (int32_t pierwszy = 0; pierwszy < stany.liczba; pierwszy += krok) {
-            CalkujPrzebieg(komorki, stany, stale, prawo, czyste, v_max, pierwszy, sumy);
+            CalkujPrzebieg(komorki, m, stany, stale, prawo, czyste, pierwszy, sumy);
         }
     });
 }
