@@ -448,13 +448,74 @@ inline __attribute__((always_inline)) int32_t Granica(const float* v, int32_t po
     return static_cast<int32_t>(std::partition_point(v + poczatek + 1, v + koniec - 1, przed) - v);
 }
 
+// A row whose v rises (or falls) and that spans several runs: they come in
+// the order of rising v: none compressed, some (general form), all inside
+// the parabola (pure forms), some again, all on the plateau; along a falling
+// row in the opposite order.
+template <class TPrawo>
+void CalkujWiersz(const TPrzebieg<TPrawo>& p, const TGranice& gr, int32_t poczatek, int32_t koniec,
+                  bool rosnie, TAkumulatory<TPrawo::wektory>& a) {
+    constexpr int formy = std::size(TPrawo::formy);
+    const float* const v = p.k.v.data();
+    auto granica = [&](float prog) { return Granica(v, poczatek, koniec, rosnie, prog); };
+    const int32_t sciskane = granica(gr.od_sciskania), plateau = granica(gr.od_plateau);
+    int32_t czyste_g[najwiecej_form + 1];
+    int32_t poprzednia = sciskane;
+    for (int f = 0; f <= formy; ++f) {
+        const int32_t g = granica(gr.czyste[f]);
+        poprzednia = czyste_g[f] =
+            rosnie ? std::clamp(g, poprzednia, plateau) : std::clamp(g, plateau, poprzednia);
+    }
+    if (rosnie) {
+        CalkujKomorki<-1>(p, sciskane, czyste_g[0], a);
+        CalkujCzyste<0>(p, czyste_g, rosnie, a);
+        CalkujKomorki<-1>(p, czyste_g[formy], plateau, a);
+        CalkujPlateau(p, plateau, koniec, a);
+    } else {
+        CalkujPlateau(p, poczatek, plateau, a);
+        CalkujKomorki<-1>(p, plateau, czyste_g[formy], a);
+        CalkujCzyste<0>(p, czyste_g, rosnie, a);
+        CalkujKomorki<-1>(p, czyste_g[0], sciskane, a);
+    }
+}
+
+// What a whole row with v from lo to hi is in a pass: in tension, one run
+// (of the general form, pure form f, or the plateau, numbered as the forms),
+// or several.
+constexpr int w_rozciaganiu = -3, kilka = -2, ogolnie = -1;
+
+template <class TPrawo>
+int Rodzaj(const TGranice& gr, float lo, float hi) {
+    constexpr int formy = std::size(TPrawo::formy), plateau = formy;
+    if (hi < gr.od_sciskania) return w_rozciaganiu;
+    if (lo >= gr.od_plateau) return plateau;
+    if (!(lo >= gr.od_sciskania && hi < gr.od_plateau)) return kilka;
+    if (hi < gr.czyste[0] || lo >= gr.czyste[formy]) return ogolnie;
+    for (int f = 0; f < formy; ++f) {
+        if (lo >= gr.czyste[f] && hi < gr.czyste[f + 1]) return f;
+    }
+    return kilka;
+}
+
+// Cells [od, do_) of one run of kind `rodzaj`, from the general form (f = −1) up.
+template <int f, class TPrawo>
+void CalkujRodzaj(const TPrzebieg<TPrawo>& p, int rodzaj, int32_t od, int32_t do_,
+                  TAkumulatory<TPrawo::wektory>& a) {
+    if constexpr (f == static_cast<int>(std::size(TPrawo::formy))) {
+        CalkujPlateau(p, od, do_, a);
+    } else if (rodzaj == f) {
+        CalkujKomorki<f>(p, od, do_, a);
+    } else {
+        CalkujRodzaj<f + 1>(p, rodzaj, od, do_, a);
+    }
+}
+
 // One pass over the cells for TPrawo::wektory vectors of states from `pierwszy`.
 template <class TPrawo>
 void CalkujPrzebieg(const TKomorkiAktywne& k, const TMeridian& m, const TStanyBetonu& st,
                     const TStaleWektorowe& s, const TPrawo& prawo, bool czyste, int32_t pierwszy,
                     TSumyBetonu& sumy) {
     constexpr int wektory = TPrawo::wektory;
-    constexpr int formy = std::size(TPrawo::formy);
     TPrzebieg<TPrawo> p(k, st, s, prawo, pierwszy);
     for (int g = 0; g < wektory; ++g) {
         for (int l = 0; l < szerokosc; ++l) {
@@ -471,40 +532,37 @@ void CalkujPrzebieg(const TKomorkiAktywne& k, const TMeridian& m, const TStanyBe
     if (czyste) p.dane = prawo.DanePrzebiegu(st, pierwszy);
     TAkumulatory<wektory> a;
     const float* const v = k.v.data();
+    // Consecutive rows wholly in one run are taken as one run of cells: the
+    // cells are still added in their order.
+    int czeka = w_rozciaganiu;
+    int32_t od = 0, do_ = 0;
+    auto dodaj_czekajace = [&] {
+        if (czeka != w_rozciaganiu) CalkujRodzaj<ogolnie>(p, czeka, od, do_, a);
+        czeka = w_rozciaganiu;
+    };
     for (size_t r = 0; r + 1 < k.wiersze.size(); ++r) {
         const int32_t poczatek = k.wiersze[r], koniec = k.wiersze[r + 1];
         if (poczatek == koniec) continue;
-        if (k.kierunek[r] == 0) {
-            CalkujKomorki<-1>(p, poczatek, koniec, a);
+        const int8_t kierunek = k.kierunek[r];
+        const float pierwsze = v[poczatek], ostatnie = v[koniec - 1];
+        const int rodzaj = kierunek == 0  ? ogolnie
+                           : kierunek > 0 ? Rodzaj<TPrawo>(gr, pierwsze, ostatnie)
+                                          : Rodzaj<TPrawo>(gr, ostatnie, pierwsze);
+        if (rodzaj == w_rozciaganiu) continue;
+        if (rodzaj == czeka && poczatek == do_) {
+            do_ = koniec;
             continue;
         }
-        // The runs in the order of rising v: none compressed, some (general
-        // form), all inside the parabola (pure forms), some again, all on the
-        // plateau. Along a falling row they come in the opposite order.
-        const bool rosnie = k.kierunek[r] > 0;
-        auto granica = [&](float prog) { return Granica(v, poczatek, koniec, rosnie, prog); };
-        const int32_t sciskane = granica(gr.od_sciskania);
-        if (sciskane == (rosnie ? koniec : poczatek)) continue;  // the row is in tension
-        const int32_t plateau = granica(gr.od_plateau);
-        int32_t czyste_g[najwiecej_form + 1];
-        int32_t poprzednia = sciskane;
-        for (int f = 0; f <= formy; ++f) {
-            const int32_t g = granica(gr.czyste[f]);
-            poprzednia = czyste_g[f] =
-                rosnie ? std::clamp(g, poprzednia, plateau) : std::clamp(g, plateau, poprzednia);
-        }
-        if (rosnie) {
-            CalkujKomorki<-1>(p, sciskane, czyste_g[0], a);
-            CalkujCzyste<0>(p, czyste_g, rosnie, a);
-            CalkujKomorki<-1>(p, czyste_g[formy], plateau, a);
-            CalkujPlateau(p, plateau, koniec, a);
+        dodaj_czekajace();
+        if (rodzaj == kilka) {
+            CalkujWiersz(p, gr, poczatek, koniec, kierunek > 0, a);
         } else {
-            CalkujPlateau(p, poczatek, plateau, a);
-            CalkujKomorki<-1>(p, plateau, czyste_g[formy], a);
-            CalkujCzyste<0>(p, czyste_g, rosnie, a);
-            CalkujKomorki<-1>(p, czyste_g[0], sciskane, a);
+            czeka = rodzaj;
+            od = poczatek;
+            do_ = koniec;
         }
     }
+    dodaj_czekajace();
     for (int g = 0; g < wektory; ++g) {
         for (int l = 0; l < szerokosc; ++l) {
             const int32_t stan = pierwszy + g * szerokosc + l;
