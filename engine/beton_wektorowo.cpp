@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <type_traits>
@@ -68,15 +69,25 @@ TPrawoPotega::TPrawoPotega(const TStaleWektorowe& s, const TKomorkiAktywne* akty
         C_l = C_l * (n_l - (k + 1)) / (k + 2);
     }
     const double K = static_cast<double>(s.fc / std::pow(static_cast<long double>(s.eps_c2), n_l));
-    for (size_t i = 0; i < liczba; i += szerokosc) {
-        const int ile = static_cast<int>(std::min<size_t>(szerokosc, liczba - i));
-        v8d a = Rowne<v8d>(1.0);
-        for (int l = 0; l < ile; ++l) {
-            a[l] = static_cast<double>(stany->os) - static_cast<double>(aktywne->v[i + l]);
+    // Four vectors of cells at a time, so that the long chains of the power
+    // overlap.
+    constexpr size_t naraz = 4 * szerokosc;
+    for (size_t i = 0; i < liczba; i += naraz) {
+        const size_t ile = std::min(naraz, liczba - i);
+        double a[naraz];
+        for (size_t l = 0; l < naraz; ++l) {
+            a[l] = l < ile ? static_cast<double>(stany->os) - static_cast<double>(aktywne->v[i + l])
+                           : 1.0;
         }
-        const v8d P = Rowne<v8d>(K) * Potega(a);
-        const v8d odwr_a = Rowne<v8d>(1.0) / a;
-        for (int l = 0; l < ile; ++l) {
+        double P[naraz], odwr_a[naraz];
+        for (size_t b = 0; b < naraz; b += szerokosc) {
+            v8d x;
+            std::memcpy(&x, a + b, sizeof x);
+            const v8d p = Rowne<v8d>(K) * PotegaWektora(x), o = Rowne<v8d>(1.0) / x;
+            std::memcpy(P + b, &p, sizeof p);
+            std::memcpy(odwr_a + b, &o, sizeof o);
+        }
+        for (size_t l = 0; l < ile; ++l) {
             TKomorkaPotegi& k = komorki_potegi[i + l];
             k.minus_a = -a[l];
             if (!(a[l] > 0)) continue;
@@ -92,6 +103,10 @@ TPrawoPotega::TPrawoPotega(const TStaleWektorowe& s, const TKomorkiAktywne* akty
 }
 
 v8d TPrawoPotega::Potega(v8d a) const {
+    return PotegaWektora(a);
+}
+
+v8d TPrawoPotega::PotegaWektora(v8d a) const {
     // log m = log C + log1p(d): d within 2⁻⁵² of itself and below 2⁻⁵, log C
     // within 2⁻⁵⁴, so log m within 2⁻⁵³ and n·log m within 3·2⁻⁵³.
     const v8l j = reinterpret_cast<v8l>(a) >> 48;

@@ -254,6 +254,7 @@ struct TPrawoPotega {
     // the argument left for exp, (f + lo)·ln 2 + n·log m, is below 1.42 and
     // within 2⁻⁵¹ of its value; exp then as in the general form.
     v8d Potega(v8d a) const;
+    ZELVORA_ZAWSZE v8d PotegaWektora(v8d a) const;
 
     template <int N>
     ZELVORA_ZAWSZE TMaska operator()(const v8f (&eps)[N], v8f (&sigma)[N]) const {
