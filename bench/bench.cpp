@@ -8,19 +8,21 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "cuts/ciecia.h"
+#include "cuts/sprawdzenie.h"
 #include "engine/obliczenia.h"
+#include "engine/poziomy.h"
 #include "engine/przekazanie.h"
 #include "engine/ramka.h"
 #include "engine/ramka_szybka.h"
-#include "cuts/ciecia.h"
-#include "cuts/sprawdzenie.h"
-#include "engine/poziomy.h"
 #include "view3d/rysunek3d.h"
 #include "view3d/widok.h"
 
@@ -41,11 +43,13 @@ void PrzekazPrzekroj(int podzX, int podzY) {
 }
 
 // The data window's T-section (0,4 × 0,6, web 0,2, flange 0,1) at 50 × 100
-// cells, two bars at the bottom and two in the flange.
-void PrzekazTeownik(int fck) {
+// cells (or another mesh), two bars at the bottom and two in the flange.
+void PrzekazTeownik(int fck, int podzX = 50, int podzY = 100) {
     TPolaPrzekroju p = PolaPoczatkowe();
     p.rodzaj = teownik;
     p.fck = std::to_string(fck);
+    p.podzX = std::to_string(podzX);
+    p.podzY = std::to_string(podzY);
     p.liczba_pretow = std::to_string(4);
     p.prety[0] = {"-0,05", "-0,27", "3,14"};
     p.prety[1] = {"0,05", "-0,27", "3,14"};
@@ -122,6 +126,38 @@ void Rownolegle(benchmark::State& state) {
         o.Czekaj();
     }
     state.counters["workers"] = LiczbaProcesorow();
+}
+
+// A line "Nazwa:   1234 kB" of /proc/self/status, in kB; 0 where there is none.
+double StatusKB(const std::string& nazwa) {
+    std::ifstream status("/proc/self/status");
+    std::string wiersz;
+    while (std::getline(status, wiersz)) {
+        if (wiersz.rfind(nazwa + ":", 0) == 0) return std::atof(wiersz.c_str() + nazwa.size() + 1);
+    }
+    return 0;
+}
+
+// Arguments: fck, cells across and down. The growth of the resident memory
+// while the whole surface is computed in parallel: the workers' working sets
+// and the points, which must not grow with the meridians computed. The peak
+// is reset first (Linux: "5" to clear_refs), so earlier benchmarks do not
+// count.
+void PamiecRownolegle(benchmark::State& state) {
+    PrzekazTeownik(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                   static_cast<int>(state.range(2)));
+    double wzrost = 0;
+    for (auto _ : state) {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double przed = StatusKB("VmRSS");
+        TTabRamka ramki;
+        TObliczenia o(ramki, {});
+        o.Start();
+        o.Czekaj();
+        wzrost = StatusKB("VmHWM") - przed;
+    }
+    state.counters["fck"] = static_cast<double>(state.range(0));
+    state.counters["growth_MB"] = wzrost / 1024;
 }
 
 void Poziomy(benchmark::State& state) {
@@ -231,6 +267,12 @@ BENCHMARK(Rownolegle)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
+BENCHMARK(PamiecRownolegle)
+    ->Args({90, 1000, 1000})
+    ->Args({90, 400, 400})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 BENCHMARK(Poziomy)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(CieciePionowe)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(PrzypadkiObciazenia)->Unit(benchmark::kMillisecond)->MinTime(0.5);
@@ -256,9 +298,10 @@ class TRaport : public benchmark::ConsoleReporter {
                                           : args.substr(0, args.find('/', args.find('/') + 1));
             czasy[r.run_name.function_name + " " + klucz] = sekundy * skala;
             komorki[r.run_name.function_name + " " + klucz] = licznik("cells");
+            if (r.counters.count("growth_MB")) pamiec[args] = licznik("growth_MB");
         }
     }
-    std::map<std::string, double> czasy, komorki;
+    std::map<std::string, double> czasy, komorki, pamiec;
 };
 
 void WypiszStosunki(const TRaport& raport) {
@@ -295,11 +338,15 @@ void WypiszStosunki(const TRaport& raport) {
         std::printf("  T-section, fast, fck 90 per cell / fck 50 per cell %5.2f\n",
                     na_komorke[1] / na_komorke[0]);
     }
+    for (const auto& [args, mb] : raport.pamiec) {
+        std::printf("  resident memory growth, parallel, T-section fck/mesh %-13s %7.1f MB\n",
+                    args.c_str(), mb);
+    }
     const double rown = czas("Rownolegle 50/100");
-    for (auto [nazwa, opis] : {std::pair{"Poziomy ", "resampling"},
-                               std::pair{"CieciePionowe ", "vertical cut 5/185"},
-                               std::pair{"PrzypadkiObciazenia ", "10 000 load cases"},
-                               std::pair{"RysowaniePowierzchni ", "drawing the surface"}}) {
+    for (auto [nazwa, opis] :
+         {std::pair{"Poziomy ", "resampling"}, std::pair{"CieciePionowe ", "vertical cut 5/185"},
+          std::pair{"PrzypadkiObciazenia ", "10 000 load cases"},
+          std::pair{"RysowaniePowierzchni ", "drawing the surface"}}) {
         const double t = czas(nazwa);
         if (t <= 0 || rown <= 0) continue;
         std::printf("  %-20s %8.4f s = %.3f of the parallel computation (mesh 50/100)\n", opis, t,

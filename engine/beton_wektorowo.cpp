@@ -35,7 +35,7 @@ TStaleWektorowe StaleWektorowe(const TStaleBetonu& s, float fcd) {
 }
 
 TPrawoPotega::TPrawoPotega(const TStaleWektorowe& s, const TKomorkiAktywne* aktywne,
-                           const TStanyBetonu* stany)
+                           const TStanyBetonu* stany, std::vector<TKomorkaPotegi>* bufor)
     : beton(s.beton), fcd(s.fcd) {
     const long double n_l = s.beton.n;
     n = Rowne<v8d>(static_cast<double>(n_l));
@@ -55,11 +55,14 @@ TPrawoPotega::TPrawoPotega(const TStaleWektorowe& s, const TKomorkiAktywne* akty
     }
     // The bounds of the separable forms hold for 1 ≤ n ≤ 2 (the binomial
     // coefficients of (1 + w)ⁿ beyond w² stay below 0.07).
-    if (!aktywne || !stany || !std::isfinite(stany->os) || !(n_l >= 1 && n_l <= 2)) return;
+    if (!aktywne || !stany || !bufor || !std::isfinite(stany->os) || !(n_l >= 1 && n_l <= 2)) {
+        return;
+    }
     // P = fc·εc2⁻ⁿ·aⁿ and the series' coefficients for every cell of the meridian.
     rozdzielne = true;
     const size_t liczba = aktywne->v.size();
-    komorki_potegi.assign(liczba, TKomorkaPotegi{});
+    bufor->assign(liczba, TKomorkaPotegi{});
+    komorki_potegi = bufor->data();
     // C(n, k) for k = 1 … 5. The coefficients need far less than the double
     // precision they get: the term of Aₖ is below 2⁻⁸ᵏ·P.
     double C[5];
@@ -88,7 +91,7 @@ TPrawoPotega::TPrawoPotega(const TStaleWektorowe& s, const TKomorkiAktywne* akty
             std::memcpy(odwr_a + b, &o, sizeof o);
         }
         for (size_t l = 0; l < ile; ++l) {
-            TKomorkaPotegi& k = komorki_potegi[i + l];
+            TKomorkaPotegi& k = (*bufor)[i + l];
             k.minus_a = -a[l];
             if (!(a[l] > 0)) continue;
             const bool w_zakresie = a[l] >= 0x1p-400 && a[l] <= 0x1p400;
@@ -139,7 +142,7 @@ v8d TPrawoPotega::PotegaWektora(v8d a) const {
 TPrawoPotega::TDanePrzebiegu TPrawoPotega::DanePrzebiegu(const TStanyBetonu& st,
                                                          int32_t pierwszy) const {
     TDanePrzebiegu d;
-    d.komorki = komorki_potegi.data();
+    d.komorki = komorki_potegi;
     const int32_t ostatni = std::min(pierwszy + wektory * szerokosc, st.liczba);
     for (int32_t i = pierwszy; i < ostatni; ++i) {
         TStanyPotegi& sp = d.stany[(i - pierwszy) / szerokosc];
@@ -293,12 +296,30 @@ struct TAkumulatory {
 
 // What every pass of a meridian reads besides the cells and states.
 struct TMeridian {
-    explicit TMeridian(const TKomorkiAktywne& k)
-        : v(k.v.begin(), k.v.end()),
-          v_max(k.v.empty() ? 0.0f : *std::max_element(k.v.begin(), k.v.end())) {}
-    std::vector<double> v;  // the cells' v, exact as doubles
-    float v_max;            // the largest v, where every state's strain is largest
+    // The cells' v are copied into `bufor`, which must outlive this.
+    TMeridian(const TKomorkiAktywne& k, std::vector<double>& bufor)
+        : v_max(k.v.empty() ? 0.0f : *std::max_element(k.v.begin(), k.v.end())) {
+        bufor.assign(k.v.begin(), k.v.end());
+        v = bufor.data();
+    }
+    const double* v = nullptr;  // the cells' v, exact as doubles
+    float v_max;                // the largest v, where every state's strain is largest
 };
+
+// The large blocks of a meridian's integration, which each thread keeps for
+// its next meridian. Taken anew for every meridian, the blocks the workers
+// freed stayed with the allocator's per-thread heaps, and a 1000 × 1000 mesh
+// of high-strength concrete grew past a gigabyte; kept, each thread holds one
+// working set.
+struct TBufory {
+    std::vector<double> v;
+    std::vector<TKomorkaPotegi> potegi;
+};
+
+TBufory& BuforyWatku() {
+    thread_local TBufory bufory;
+    return bufory;
+}
 
 // What one pass over the cells reads besides the cells.
 template <class TPrawo>
@@ -539,7 +560,7 @@ void CalkujPrzebieg(const TKomorkiAktywne& k, const TMeridian& m, const TStanyBe
         }
         p.minus_c[g] = -p.c[g];
     }
-    p.v = m.v.data();
+    p.v = m.v;
     p.eps_c2 = Rowne<v8f>(s.eps_c2);
     p.fc = Rowne<v8f>(static_cast<float>(s.fc));
     const int32_t ostatni = std::min(pierwszy + wektory * szerokosc, st.liczba);
@@ -598,7 +619,8 @@ struct TPrawoZwykle {
     static constexpr TForma formy[] = {{0, 0}};
     struct TDanePrzebiegu {};
 
-    TPrawoZwykle(const TStaleWektorowe& s, const TKomorkiAktywne*, const TStanyBetonu*)
+    TPrawoZwykle(const TStaleWektorowe& s, const TKomorkiAktywne*, const TStanyBetonu*,
+                 std::vector<TKomorkaPotegi>*)
         : beton(s.beton), fcd(s.fcd) {}
     TDanePrzebiegu DanePrzebiegu(const TStanyBetonu&, int32_t) const { return {}; }
 
@@ -626,13 +648,13 @@ struct TPrawoZwykle {
 
 template <class TFunkcja>
 void ZPrawem(const TStaleWektorowe& s, const TKomorkiAktywne* k, const TStanyBetonu* st,
-             TFunkcja&& f) {
+             std::vector<TKomorkaPotegi>* bufor, TFunkcja&& f) {
     if (s.beton.kwadrat) {
-        f(TPrawoKwadrat(s, k, st));
+        f(TPrawoKwadrat(s, k, st, bufor));
     } else if (s.beton.n >= 1) {
-        f(TPrawoPotega(s, k, st));
+        f(TPrawoPotega(s, k, st, bufor));
     } else {
-        f(TPrawoZwykle(s, k, st));
+        f(TPrawoZwykle(s, k, st, bufor));
     }
 }
 
@@ -643,13 +665,14 @@ void CalkujBetonWektorowo(const TKomorkiAktywne& komorki, const TStanyBetonu& st
     sumy.N.assign(stany.liczba, 0.0f);
     sumy.Mx.assign(stany.liczba, 0.0f);
     sumy.My.assign(stany.liczba, 0.0f);
-    ZPrawem(stale, &komorki, &stany, [&](const auto& prawo) {
+    TBufory& bufory = BuforyWatku();
+    ZPrawem(stale, &komorki, &stany, &bufory.potegi, [&](const auto& prawo) {
         using TPrawo = std::remove_cvref_t<decltype(prawo)>;
         constexpr int32_t krok = TPrawo::wektory * szerokosc;
         static_assert(stany_w_grupie % krok == 0);
         bool czyste = !std::is_same_v<TPrawo, TPrawoZwykle>;
         if constexpr (std::is_same_v<TPrawo, TPrawoPotega>) czyste = prawo.rozdzielne;
-        const TMeridian m(komorki);
+        const TMeridian m(komorki, bufory.v);
         for (int32_t pierwszy = 0; pierwszy < stany.liczba; pierwszy += krok) {
             CalkujPrzebieg(komorki, m, stany, stale, prawo, czyste, pierwszy, sumy);
         }
@@ -659,7 +682,7 @@ void CalkujBetonWektorowo(const TKomorkiAktywne& komorki, const TStanyBetonu& st
 void NaprezeniaWektorowo(const std::vector<float>& eps, const TStaleWektorowe& stale,
                          std::vector<float>& sigma) {
     sigma.resize(eps.size());
-    ZPrawem(stale, nullptr, nullptr, [&](const auto& prawo) {
+    ZPrawem(stale, nullptr, nullptr, nullptr, [&](const auto& prawo) {
         const v8f zero = {}, c2 = Rowne<v8f>(stale.eps_c2);
         for (size_t i = 0; i < eps.size(); i += szerokosc) {
             v8f e = {};

@@ -20,6 +20,8 @@
 
 namespace wektor {
 
+struct TKomorkaPotegi;
+
 // Where a pure form serves: t = 1 − r ≥ t_min in every state, and with
 // w_max > 0 the state's own pivot near the meridian's os (the power law's
 // separable forms below).
@@ -56,7 +58,8 @@ struct TPrawoKwadrat {
 
     struct TDanePrzebiegu {};
 
-    TPrawoKwadrat(const TStaleWektorowe& s, const TKomorkiAktywne*, const TStanyBetonu*)
+    TPrawoKwadrat(const TStaleWektorowe& s, const TKomorkiAktywne*, const TStanyBetonu*,
+                  std::vector<TKomorkaPotegi>*)
         : beton(s.beton), fcd(s.fcd) {
         const long double e2 = s.eps_c2;
         A = Rowne<v8d>(static_cast<double>(2.0L * s.fc / e2));
@@ -191,9 +194,10 @@ struct TPrawoPotega {
         TStanyPotegi stany[wektory];
     };
 
-    // With the cells and states of a meridian the separable forms can serve.
+    // With the cells and states of a meridian the separable forms can serve;
+    // their per-cell values are written into `bufor`, which must outlive the law.
     TPrawoPotega(const TStaleWektorowe& s, const TKomorkiAktywne* aktywne,
-                 const TStanyBetonu* stany);
+                 const TStanyBetonu* stany, std::vector<TKomorkaPotegi>* bufor);
 
     TDanePrzebiegu DanePrzebiegu(const TStanyBetonu& st, int32_t pierwszy) const;
 
@@ -359,7 +363,7 @@ struct TPrawoPotega {
     v8d n, odwr_c2, c2, fc;
     v8f maly;
     v8d centrum[2], odwr_centrum[2], log_centrum[2], potega_hi[2], potega_lo[2];
-    std::vector<TKomorkaPotegi> komorki_potegi;
+    const TKomorkaPotegi* komorki_potegi = nullptr;
     bool rozdzielne = false;  // the separable forms may serve
 };
 

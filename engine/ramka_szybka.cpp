@@ -11,17 +11,21 @@
 namespace {
 
 // The active cells turned into the meridian's frame, v exactly as the plain
-// form's ObrocSiatke stores it.
-TKomorkiAktywne KomorkiAktywne(int32_t kat) {
+// form's ObrocSiatke stores it. Each thread keeps its cells' blocks for its
+// next meridian, as the concrete integration keeps its own, so that a worker
+// holds one working set however many meridians it computes.
+const TKomorkiAktywne& KomorkiAktywne(int32_t kat) {
     const TObrot obrot(kat);
     size_t liczba = 0;
     for (const std::vector<TKomorka>& wiersz : TGlobal::siatka) {
         for (const TKomorka& komorka : wiersz) liczba += komorka.aktywna;
     }
-    TKomorkiAktywne k;
+    thread_local TKomorkiAktywne k;
     k.v.resize(liczba);
     k.x.resize(liczba);
     k.y.resize(liczba);
+    k.wiersze.clear();
+    k.kierunek.clear();
     k.wiersze.reserve(TGlobal::siatka.size() + 1);
     k.kierunek.reserve(TGlobal::siatka.size());
     int32_t i = 0;

@@ -16,7 +16,7 @@ namespace {
 long double NajwiekszyBlad(float n, const std::vector<double>& a) {
     TStaleBetonu s = StaleBetonu(90);
     s.n = n;
-    const wektor::TPrawoPotega prawo(StaleWektorowe(s, 60), nullptr, nullptr);
+    const wektor::TPrawoPotega prawo(StaleWektorowe(s, 60), nullptr, nullptr, nullptr);
     long double najwiekszy = 0;
     for (size_t i = 0; i < a.size(); i += wektor::szerokosc) {
         wektor::v8d x = wektor::Rowne<wektor::v8d>(1.0);
