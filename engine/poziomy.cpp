@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <thread>
 
 #include "common/liczby.h"
@@ -15,7 +17,7 @@ static_assert(sizeof(TMomenty) == 8 && sizeof(TPromienie) == 8);
 constexpr long double krok_N = 1.0L;  // [kN] between regular levels
 
 // The step count, or an error the user can read when the rings cannot be made.
-int32_t LiczbaKrokow(float Nmin, float Nmax) {
+int32_t KrokiZakresu(float Nmin, float Nmax) {
     if (!std::isfinite(Nmin) || !std::isfinite(Nmax)) {
         throw TBladZakresuSil(
             Komunikat(zakres_sil_nieskonczony, {FormatujOgolnie(Nmin), FormatujOgolnie(Nmax)}));
@@ -41,15 +43,69 @@ void Rozmiaruj(V& v, size_t n) {
     v.resize(n);
 }
 
-// A meridian whose forces rise strictly lets the lookup walk forward instead of
-// searching: on such a list the binary search finds the point equal to the force
-// whenever there is one, and otherwise ends on the last point below it.
-bool RosnieScisle(const TRamka& r) {
-    for (size_t i = 1; i < r.punkty.size(); ++i) {
-        if (!(r.punkty[i - 1].N < r.punkty[i].N)) return false;
+// The binary search of ZnajdzIndeks unrolled over all forces at once: what it
+// answers for N is a step function of N, whatever order the points are in,
+// because each comparison it makes sends the forces below a point one way and
+// those above it the other. The steps, in rising N, let the rising levels walk
+// through them instead of searching afresh, with the search's very answers
+// also where the forces fall or repeat.
+class TSchodyIndeksu {
+  public:
+    explicit TSchodyIndeksu(const TRamka& r)
+        : p_(r.punkty.data()), liczba_(static_cast<int32_t>(r.punkty.size())) {
+        constexpr float inf = std::numeric_limits<float>::infinity();
+        if (liczba_ >= 3) Wezel(0, liczba_ - 1, -inf, inf, 0, false);
     }
-    return true;
-}
+
+    bool Gotowe() const { return !schody_.empty(); }
+
+    // The search's index for N; N must not fall from one call to the next.
+    int32_t Indeks(float N) {
+        while (N > schody_[s_].do_) ++s_;
+        return schody_[s_].indeks;
+    }
+
+  private:
+    // The forces [od, do_] all get `indeks`; the steps run from −∞ to +∞.
+    struct TStopien {
+        float do_;
+        int32_t indeks;
+    };
+
+    // The search at lo … hi for the forces [a, b] that reach it; `mid` and
+    // `w_prawo` are its last probe and the way it went from there.
+    void Wezel(int32_t lo, int32_t hi, float a, float b, int32_t mid, bool w_prawo) {
+        if (!(a <= b)) return;
+        if (hi < lo) {
+            Dodaj(b, std::clamp(w_prawo ? mid : mid - 1, 0, liczba_ - 3));
+            return;
+        }
+        const int32_t m = (lo + hi) / 2;
+        const float v = p_[m].N;
+        if (std::isnan(v)) {
+            // Neither equal nor above: every force goes down.
+            Wezel(lo, m - 1, a, b, m, false);
+            return;
+        }
+        constexpr float inf = std::numeric_limits<float>::infinity();
+        if (v > -inf) Wezel(lo, m - 1, a, std::min(b, std::nextafter(v, -inf)), m, false);
+        if (a <= v && v <= b) Dodaj(v, m);
+        if (v < inf) Wezel(m + 1, hi, std::max(a, std::nextafter(v, inf)), b, m, true);
+    }
+
+    void Dodaj(float do_, int32_t indeks) {
+        if (!schody_.empty() && schody_.back().indeks == indeks) {
+            schody_.back().do_ = do_;
+        } else {
+            schody_.push_back({do_, indeks});
+        }
+    }
+
+    const TPunkt* p_;
+    int32_t liczba_;
+    std::vector<TStopien> schody_;
+    size_t s_ = 0;
+};
 
 inline TMomenty Interpoluj(const TPunkt* p, int32_t i, float N) {
     TMomenty m;
@@ -57,28 +113,43 @@ inline TMomenty Interpoluj(const TPunkt* p, int32_t i, float N) {
     return m;
 }
 
+// A meridian whose forces rise strictly lets the lookup walk its points
+// directly: on such a list the binary search finds the point equal to the
+// force whenever there is one, and otherwise ends on the last point below it.
+bool RosnieScisle(const TRamka& r) {
+    for (size_t i = 1; i < r.punkty.size(); ++i) {
+        if (!(r.punkty[i - 1].N < r.punkty[i].N)) return false;
+    }
+    return true;
+}
+
 // ZnajdzIndeks followed by InterpolujMomenty, for the rising levels of one
-// meridian. k_ counts the points below the previous level; levels never fall,
-// so it only moves forward.
+// meridian: a walk through the points where they rise strictly, the steps of
+// the search elsewhere. k_ counts the points below the previous level; levels
+// never fall, so it only moves forward.
 class TKursor {
   public:
     explicit TKursor(TRamka& r)
         : r_(&r),
           p_(r.punkty.data()),
           liczba_(static_cast<int32_t>(r.punkty.size())),
-          rosnie_(RosnieScisle(r)) {}
+          rosnie_(liczba_ >= 3 && RosnieScisle(r)) {
+        if (!rosnie_) schody_.emplace(r);
+    }
 
     TMomenty Momenty(float N) { return Interpoluj(p_, Indeks(N), N); }
 
   private:
     int32_t Indeks(float N) {
-        if (!rosnie_) {
-            ZnajdzIndeks(*r_, N);
-            return r_->indeks;
+        if (rosnie_) {
+            while (k_ < liczba_ && p_[k_].N < N) ++k_;
+            if (k_ < liczba_ && p_[k_].N == N) return k_;
+            return std::clamp(k_ - 1, 0, liczba_ - 3);
         }
-        while (k_ < liczba_ && p_[k_].N < N) ++k_;
-        if (k_ < liczba_ && p_[k_].N == N) return k_;
-        return std::clamp(k_ - 1, 0, liczba_ - 3);
+        if (schody_->Gotowe()) return schody_->Indeks(N);
+        // Too few points for a segment: the search's own answer.
+        ZnajdzIndeks(*r_, N);
+        return r_->indeks;
     }
 
     TRamka* r_;
@@ -86,6 +157,7 @@ class TKursor {
     int32_t liczba_;
     bool rosnie_;
     int32_t k_ = 0;
+    std::optional<TSchodyIndeksu> schody_;
 };
 
 // The regular levels 0 … liczba_krokow − 1 of meridians od … do_ − 1, level by
@@ -154,9 +226,13 @@ TZakresSil ZakresSil(const TTabRamka& ramki) {
     return z;
 }
 
+int32_t LiczbaKrokow(const TZakresSil& z) {
+    return KrokiZakresu(z.Nmin, z.Nmax);
+}
+
 void WyznaczPoziomy(TTabRamka& ramki, TPoziomy& wynik, int32_t liczba_watkow) {
     const TZakresSil z = ZakresSil(ramki);
-    const int32_t liczba_krokow = LiczbaKrokow(z.Nmin, z.Nmax);
+    const int32_t liczba_krokow = LiczbaKrokow(z);
     try {
         wynik.Nmin = z.Nmin;
         wynik.Nmax = z.Nmax;

@@ -95,6 +95,10 @@ TZakresSil ZakresSil(const TTabRamka& ramki);
 // The most the ring table may take: 1 GiB.
 constexpr size_t limit_pierscieni = size_t{1} << 30;
 
+// The steps of 1 kN the levels of the range `z` take (the levels are one more),
+// known without making the rings. Throws TBladZakresuSil as WyznaczPoziomy does.
+int32_t LiczbaKrokow(const TZakresSil& z);
+
 // Finds the surface's force range (as ZakresSil) and the moments of every
 // meridian at every level. `ramki` must hold liczba_ramek computed meridians.
 // Afterwards every meridian's indeks, Mx_N and My_N hold the lookup at its own

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "engine/poziomy.h"
 #include "engine/szukanie.h"
 #include "tests/engine/powierzchnia.h"
+#include "tests/engine/przekroje.h"
 #include "tests/wspolne/wyjatki.h"
 
 // The largest single allocation since the last reset: the refusal of a huge
@@ -261,6 +263,31 @@ TEST(Poziomy, JakZwyklaParaNaRecznychPowierzchniach) {
              const float Ntop = kat % 4 == 2 ? -10.0f : 60.0f;
              return Rowno(N0, Ntop, i);
          }},
+        {"levels hitting forces that repeat three times",
+         [](int32_t kat, int32_t i) {
+             return static_cast<float>(i / 3 - 80) + (kat % 2 == 0 ? 0.0f : 0.5f);
+         }},
+        {"forces falling along every other meridian",
+         [](int32_t kat, int32_t i) {
+             return kat % 2 == 0 ? Rowno(-40.0f, 40.0f, i) : Rowno(40.0f, -40.0f, i);
+         }},
+        {"forces in no order",
+         [](int32_t kat, int32_t i) {
+             const uint32_t h =
+                 (static_cast<uint32_t>(kat) * 7919u + static_cast<uint32_t>(i)) * 2654435761u;
+             return static_cast<float>(h >> 20) / 4096.0f * 120.0f - 60.0f;
+         }},
+        {"NaN inside, signed zeros, infinite point 500",
+         [](int32_t kat, int32_t i) {
+             if (i == 250 || (kat % 3 == 0 && i == 100)) {
+                 return std::numeric_limits<float>::quiet_NaN();
+             }
+             if (i == 500) {
+                 return (kat % 2 == 0 ? 1.0f : -1.0f) * std::numeric_limits<float>::infinity();
+             }
+             if (i >= 240 && i < 260) return kat % 2 == 0 ? -0.0f : 0.0f;
+             return Rowno(-25.0f, 25.0f, i);
+         }},
     };
     for (const auto& p : przypadki) {
         TTabRamka ramki = Powierzchnia(p.N);
@@ -287,6 +314,32 @@ TEST_F(PoziomyCzteryPrety, JakZwyklaPara) {
     EXPECT_NEAR(w.Nmax, 9051.31, 0.01);
     EXPECT_EQ(w.liczba_krokow, 9597);
     SprawdzJakZwyklaPara(ramki, w, "four bars");
+}
+
+// On a single cell the meridians' forces repeat and fall in places; no
+// meridian may take an answer the search would not give.
+TEST(Poziomy, JakZwyklaParaNaJednejKomorce) {
+    TPolaPrzekroju pola = CzteryPrety();
+    pola.podzX = pola.podzY = "1";
+    Przekaz(pola);
+    TTabRamka ramki;
+    TObliczenia o(ramki, {});
+    o.Start();
+    o.Czekaj();
+    ASSERT_TRUE(o.Kompletne());
+    int32_t nierosnace = 0;
+    for (const auto& r : ramki) {
+        for (size_t i = 1; i < r->punkty.size(); ++i) {
+            if (!(r->punkty[i - 1].N < r->punkty[i].N)) {
+                ++nierosnace;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(nierosnace, 0) << "the case no longer has meridians that do not rise";
+    TPoziomy w;
+    WyznaczPoziomy(ramki, w);
+    SprawdzJakZwyklaPara(ramki, w, "one cell");
 }
 
 TEST_F(PoziomyCzteryPrety, NiezalezneOdWatkowIPowtorzen) {
