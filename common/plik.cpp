@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "common/cytat.h"
 #include "lang/teksty.h"
@@ -165,7 +166,10 @@ void SynchronizujKatalog(const std::string& katalog) {
     ::close(fd);
 }
 
-void ZapiszAtomowo(const std::string& nazwa, const TCel& cel, std::string_view zawartosc) {
+// The new content complete under a temporary name beside the file it will
+// replace; the file itself is untouched.
+TTymczasowy PrzygotujTymczasowy(const std::string& nazwa, const TCel& cel,
+                                std::string_view zawartosc) {
     const bool istnieje = cel.rodzaj == TRodzajCelu::zwykly;
     // Renaming over a file that may not be written would get round its permissions.
     if (istnieje && ::faccessat(AT_FDCWD, cel.sciezka.c_str(), W_OK, AT_EACCESS) != 0) {
@@ -186,12 +190,25 @@ void ZapiszAtomowo(const std::string& nazwa, const TCel& cel, std::string_view z
     if (kod == 0) kod = ZapiszWszystko(t.fd, zawartosc);
     if (kod == 0 && ::fsync(t.fd) != 0) kod = errno;
     if (::close(t.fd) != 0 && kod == 0) kod = errno;
-    if (kod == 0 && ::rename(t.nazwa.c_str(), cel.sciezka.c_str()) != 0) kod = errno;
+    t.fd = -1;
     if (kod != 0) {
         ::unlink(t.nazwa.c_str());
         ZglosZapis(nazwa, cel.sciezka, kod);
     }
+    return t;
+}
+
+void Podmien(const std::string& nazwa, const TCel& cel, const TTymczasowy& t) {
+    if (::rename(t.nazwa.c_str(), cel.sciezka.c_str()) != 0) {
+        const int kod = errno;
+        ::unlink(t.nazwa.c_str());
+        ZglosZapis(nazwa, cel.sciezka, kod);
+    }
     SynchronizujKatalog(Katalog(cel.sciezka));
+}
+
+void ZapiszAtomowo(const std::string& nazwa, const TCel& cel, std::string_view zawartosc) {
+    Podmien(nazwa, cel, PrzygotujTymczasowy(nazwa, cel, zawartosc));
 }
 
 void ZapiszDoStrumienia(const std::string& nazwa, int fd, std::string_view zawartosc) {
@@ -273,6 +290,49 @@ void ZapiszPlikBezpiecznie(const std::string& nazwa, std::string_view zawartosc)
         case TRodzajCelu::inny:
             ZapiszWprost(nazwa, zawartosc);
             return;
+    }
+}
+
+struct TZapisRazem::TPlik {
+    std::string nazwa;
+    TCel cel;
+    TTymczasowy tymczasowy;  // a regular or new file
+    std::string zawartosc;   // anything else, until it is written straight into
+};
+
+TZapisRazem::TZapisRazem() = default;
+
+TZapisRazem::~TZapisRazem() {
+    for (const TPlik& p : pliki_) {
+        if (!p.tymczasowy.nazwa.empty()) ::unlink(p.tymczasowy.nazwa.c_str());
+    }
+}
+
+void TZapisRazem::Dodaj(const std::string& nazwa, std::string zawartosc) {
+    TPlik p{nazwa, ZnajdzCel(nazwa), {}, {}};
+    if (p.cel.rodzaj == TRodzajCelu::nowy || p.cel.rodzaj == TRodzajCelu::zwykly) {
+        p.tymczasowy = PrzygotujTymczasowy(nazwa, p.cel, zawartosc);
+    } else {
+        p.zawartosc = std::move(zawartosc);
+    }
+    pliki_.push_back(std::move(p));
+}
+
+void TZapisRazem::ZapiszWprost() {
+    for (TPlik& p : pliki_) {
+        if (p.cel.rodzaj == TRodzajCelu::strumien) {
+            ZapiszDoStrumienia(p.nazwa, p.cel.deskryptor, p.zawartosc);
+        } else if (p.cel.rodzaj == TRodzajCelu::inny) {
+            ::ZapiszWprost(p.nazwa, p.zawartosc);
+        }
+    }
+}
+
+void TZapisRazem::Zatwierdz() {
+    for (TPlik& p : pliki_) {
+        if (p.tymczasowy.nazwa.empty()) continue;
+        const TTymczasowy t = std::exchange(p.tymczasowy, {});
+        Podmien(p.nazwa, p.cel, t);
     }
 }
 

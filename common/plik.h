@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/komunikat.h"
 
@@ -32,6 +33,29 @@ TKomunikat OpisBleduSystemu(int kod);
 //   program has printed so far.
 // Throws TBladPliku naming the file.
 void ZapiszPlikBezpiecznie(const std::string& nazwa, std::string_view zawartosc);
+
+// Several files saved as one result: each regular (or new) file is written in
+// full under a temporary name at Dodaj; devices, FIFOs and the standard
+// streams, which cannot wait under another name, are written straight into at
+// ZapiszWprost; the temporary files replace their files at Zatwierdz. Until
+// Zatwierdz no regular file has changed: a failure, or the end of the object
+// without Zatwierdz, removes the temporary files and leaves every file as it
+// was. Each step throws TBladPliku naming the file, as ZapiszPlikBezpiecznie.
+class TZapisRazem {
+  public:
+    TZapisRazem();
+    ~TZapisRazem();
+    TZapisRazem(const TZapisRazem&) = delete;
+    TZapisRazem& operator=(const TZapisRazem&) = delete;
+
+    void Dodaj(const std::string& nazwa, std::string zawartosc);
+    void ZapiszWprost();
+    void Zatwierdz();
+
+  private:
+    struct TPlik;
+    std::vector<TPlik> pliki_;
+};
 
 // Checks, without writing anything, that a save under `nazwa` can begin: the
 // folder exists and takes a new file, the name is not too long, an existing

@@ -117,7 +117,7 @@ void TKanwaQt::Elipsa(int x1, int y1, int x2, int y2) {
     malarz_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
-void ZapiszObraz(const QImage& obraz, const std::string& nazwa_pliku) {
+void ZapiszObraz(const QImage& obraz, const std::string& nazwa_pliku, TZapisRazem* razem) {
     const char* format = FormatObrazu(nazwa_pliku);
     if (!format) throw TBlad(Komunikat(nieznany_format_obrazu, {Zacytuj(nazwa_pliku)}));
     QByteArray bajty;
@@ -126,5 +126,10 @@ void ZapiszObraz(const QImage& obraz, const std::string& nazwa_pliku) {
     if (!obraz.save(&bufor, format, 95)) {
         throw TBlad(Komunikat(nieznany_format_obrazu, {Zacytuj(nazwa_pliku)}));
     }
-    ZapiszPlikBezpiecznie(nazwa_pliku, std::string_view(bajty.constData(), bajty.size()));
+    const std::string_view zawartosc(bajty.constData(), bajty.size());
+    if (razem) {
+        razem->Dodaj(nazwa_pliku, std::string(zawartosc));
+    } else {
+        ZapiszPlikBezpiecznie(nazwa_pliku, zawartosc);
+    }
 }

@@ -10,6 +10,7 @@
 
 #include "common/format_obrazu.h"
 #include "common/kanwa.h"
+#include "common/plik.h"
 
 class TKanwaQt : public Canvas {
   public:
@@ -39,6 +40,6 @@ class TKanwaQt : public Canvas {
 };
 
 // Saves a picture in the format its name asks for: .png, .bmp, .jpg or .jpeg,
-// through the safe save. Throws TBlad for a name of another kind and
-// TBladPliku when the file cannot be written.
-void ZapiszObraz(const QImage& obraz, const std::string& nazwa_pliku);
+// through the safe save, or as one of the files of `razem`. Throws TBlad for a
+// name of another kind and TBladPliku when the file cannot be written.
+void ZapiszObraz(const QImage& obraz, const std::string& nazwa_pliku, TZapisRazem* razem = nullptr);

@@ -86,6 +86,55 @@ TEST_F(Plik, NieudanyZapisZostawiaPoprzedniPlik) {
     EXPECT_EQ(LiczbaPlikow(), 1u);
 }
 
+// Files saved as one: none of them changes before Zatwierdz, whichever step
+// fails; a device is written into only at ZapiszWprost, after every regular
+// file's new content is complete.
+TEST_F(Plik, ZapisRazem) {
+    const std::string a = Sciezka("a.txt"), b = Sciezka("b.txt"), nowy = Sciezka("nowy.txt");
+    ZapiszPlikBezpiecznie(a, "old a");
+    ZapiszPlikBezpiecznie(b, "old b");
+    const std::vector<std::string> przed = Zawartosc();
+    const auto bez_zmian = [&](const char* opis) {
+        EXPECT_EQ(WczytajPlik(a), "old a") << opis;
+        EXPECT_EQ(WczytajPlik(b), "old b") << opis;
+        EXPECT_EQ(Zawartosc(), przed) << opis;
+    };
+    {
+        TZapisRazem z;
+        z.Dodaj(a, "new a");
+        z.Dodaj(nowy, "new");
+        z.Dodaj(b, "new b");
+        z.ZapiszWprost();
+        EXPECT_EQ(WczytajPlik(a), "old a");
+    }
+    bez_zmian("ended without Zatwierdz");
+    {
+        TZapisRazem z;
+        z.Dodaj(a, "new a");
+        EXPECT_THROW(z.Dodaj(Sciezka("brak/b.txt"), "x"), TBladPliku);
+    }
+    bez_zmian("a file that cannot be written");
+    {
+        TZapisRazem z;
+        z.Dodaj(a, "new a");
+        z.Dodaj("/dev/full", "x");
+        EXPECT_THROW(z.ZapiszWprost(), TBladPliku);
+    }
+    bez_zmian("a full device");
+    {
+        TZapisRazem z;
+        z.Dodaj(a, "new a");
+        z.Dodaj("/dev/null", "x");
+        z.Dodaj(nowy, "new");
+        z.ZapiszWprost();
+        z.Zatwierdz();
+    }
+    EXPECT_EQ(WczytajPlik(a), "new a");
+    EXPECT_EQ(WczytajPlik(b), "old b");
+    EXPECT_EQ(WczytajPlik(nowy), "new");
+    EXPECT_EQ(LiczbaPlikow(), 3u);
+}
+
 TEST_F(Plik, BledyNazywajaPlik) {
     struct Przypadek {
         const char* opis;
