@@ -5,6 +5,9 @@
 // in one run.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -160,8 +163,10 @@ void PamiecRownolegle(benchmark::State& state) {
     state.counters["growth_MB"] = wzrost / 1024;
 }
 
+// Arguments: cells across and down. A single cell gives meridians whose forces
+// repeat and fall, which the resampling cannot simply walk.
 void Poziomy(benchmark::State& state) {
-    PrzekazPrzekroj(50, 100);
+    PrzekazPrzekroj(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     TTabRamka ramki;
     TObliczenia o(ramki, {});
     o.Start();
@@ -172,6 +177,29 @@ void Poziomy(benchmark::State& state) {
         benchmark::DoNotOptimize(poziomy.pierscienie.data());
     }
     state.counters["levels"] = poziomy.liczba_krokow + 1;
+}
+
+// The whole zelvora-batch run on the four-bar rectangle at its default mesh,
+// as a user starts it: the process, the reading of the file, the computation
+// and the summary. Set against the parallel computation of the same section
+// measured in the same run.
+void CalyProgram(benchmark::State& state) {
+    const std::string plik = std::string(ZELVORA_PRZYKLADY) + "/prostokat.txt";
+    for (auto _ : state) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int nic = ::open("/dev/null", O_WRONLY);
+            ::dup2(nic, STDOUT_FILENO);
+            ::execl(ZELVORA_BATCH, ZELVORA_BATCH, plik.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
+            state.SkipWithError("zelvora-batch did not finish with status 0");
+            return;
+        }
+    }
 }
 
 // The default surface, computed and resampled once for the cut benchmarks.
@@ -273,7 +301,13 @@ BENCHMARK(PamiecRownolegle)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
-BENCHMARK(Poziomy)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(Poziomy)
+    ->Args({50, 100})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->UseRealTime();
+BENCHMARK(CalyProgram)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(CieciePionowe)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(PrzypadkiObciazenia)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(RysowaniePowierzchni)->Unit(benchmark::kMillisecond)->MinTime(0.5);
@@ -344,7 +378,9 @@ void WypiszStosunki(const TRaport& raport) {
     }
     const double rown = czas("Rownolegle 50/100");
     for (auto [nazwa, opis] :
-         {std::pair{"Poziomy ", "resampling"}, std::pair{"CieciePionowe ", "vertical cut 5/185"},
+         {std::pair{"Poziomy 50/100", "resampling"}, std::pair{"Poziomy 1/1", "resampling, 1 cell"},
+          std::pair{"CalyProgram ", "whole batch run"},
+          std::pair{"CieciePionowe ", "vertical cut 5/185"},
           std::pair{"PrzypadkiObciazenia ", "10 000 load cases"},
           std::pair{"RysowaniePowierzchni ", "drawing the surface"}}) {
         const double t = czas(nazwa);
