@@ -426,6 +426,41 @@ const char* const teksty[2 * liczba_pozycji] = {
     "wymaga %3 kN zapasu od każdego końca zakresu.",
     "The section's force range, %1 to %2 kN, is too narrow for a horizontal cut: the cut keeps "
     "%3 kN clear of each end of the range.",
+
+    // The batch tool's help: what its numbers mean.
+    "\n"
+    "Znaczenie liczb (x, y: układ przekroju z pliku danych, x w poziomie, y w górę,\n"
+    "x = 0 w osi symetrii, y = 0 w połowie wysokości):\n"
+    "  N                 siła osiowa [kN], dodatnia przy ściskaniu\n"
+    "  Mx                moment [kNm] = suma sigma * x * dA: zginanie względem\n"
+    "                    pionowej osi przekroju (y); dodatni, gdy ściskana jest\n"
+    "                    strona +x\n"
+    "  My                moment [kNm] = suma sigma * y * dA: zginanie względem\n"
+    "                    poziomej osi (x) w połowie wysokości, z --centroid przez\n"
+    "                    środek ciężkości betonu; dodatni, gdy ściskana jest\n"
+    "                    strona +y (górna)\n"
+    "  A1, A2            kierunek wektora momentu od +Mx ku +My\n"
+    "  Nmin, Nmax        w podsumowaniu: najmniejsza i największa siła punktów\n"
+    "                    wszystkich ramek bez ostatniego punktu każdej (prawie\n"
+    "                    równomierne ściskanie); ten leży nieco powyżej Nmax,\n"
+    "                    więc skrajne punkty pliku M-N wychodzą trochę poza zakres\n",
+    "\n"
+    "What the numbers mean (x, y: the section's frame of the data file, x across,\n"
+    "y up, x = 0 on the axis of symmetry, y = 0 at mid-height):\n"
+    "  N                 axial force [kN], positive in compression\n"
+    "  Mx                moment [kNm] = sum of sigma * x * dA: bending about the\n"
+    "                    section's vertical axis (y); positive when the +x side\n"
+    "                    is compressed\n"
+    "  My                moment [kNm] = sum of sigma * y * dA: bending about the\n"
+    "                    horizontal axis (x) at mid-height, with --centroid through\n"
+    "                    the centroid of the concrete; positive when the +y (top)\n"
+    "                    side is compressed\n"
+    "  A1, A2            direction of the moment vector from +Mx towards +My\n"
+    "  Nmin, Nmax        in the summary: the least and the greatest force of the\n"
+    "                    points of all meridians but the last point of each\n"
+    "                    (nearly uniform compression); that one lies a little\n"
+    "                    above Nmax, so the M-N file's extreme points reach a\n"
+    "                    little beyond the range\n",
 };
 // clang-format on
 

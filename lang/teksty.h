@@ -239,6 +239,9 @@ enum TPozycja : int32_t {
     // A force range too narrow for any horizontal cut.
     zakres_sil_za_waski,
 
+    // The batch tool's help: what its numbers mean.
+    pomoc_znaczenie_liczb,
+
     liczba_pozycji
 };
 

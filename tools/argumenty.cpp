@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "common/cytat.h"
-#include "common/liczby.h"
 #include "common/format_obrazu.h"
+#include "common/liczby.h"
 #include "cuts/ciecia.h"
 #include "lang/teksty.h"
 
@@ -33,11 +33,37 @@ std::optional<int32_t> LiczbaWZakresie(const std::string& tekst, int32_t od, int
     return static_cast<int32_t>(wartosc);
 }
 
+// An argument that is an option rather than the value of the one before:
+// anything beginning with -- and the short -h. A single minus stays a value,
+// for negative numbers (--cut-n -500, --design -10 20) and for names such as
+// --mn -wynik.txt.
+bool JestOpcja(const std::string& argument) {
+    return argument.rfind("--", 0) == 0 || argument == "-h";
+}
+
+// The language of the last valid --lang, found before anything else is read,
+// so that every message follows it, however early the fault.
+int JezykArgumentow(const std::vector<std::string>& argumenty) {
+    int jezyk = jezyk_polski;
+    for (size_t i = 0; i < argumenty.size() && argumenty[i] != "--"; ++i) {
+        std::string wartosc;
+        if (argumenty[i].rfind("--lang=", 0) == 0) {
+            wartosc = argumenty[i].substr(7);
+        } else if (argumenty[i] == "--lang" && i + 1 < argumenty.size()) {
+            wartosc = argumenty[i + 1];
+        }
+        if (wartosc == "pl") jezyk = jezyk_polski;
+        if (wartosc == "en") jezyk = jezyk_angielski;
+    }
+    return jezyk;
+}
+
 class TCzytnik {
   public:
     explicit TCzytnik(const std::vector<std::string>& argumenty) : argumenty_(argumenty) {}
 
     TArgumenty Czytaj() {
+        a_.jezyk = JezykArgumentow(argumenty_);
         for (i_ = 0; i_ < argumenty_.size(); ++i_) {
             const std::string& argument = argumenty_[i_];
             if (tylko_pliki_ || argument == "-" || argument.rfind('-', 0) != 0) {
@@ -54,7 +80,7 @@ class TCzytnik {
     }
 
   private:
-    // The first problem is reported; reading goes on only to find --lang.
+    // The first problem is reported.
     void Blad(TKomunikat k) {
         if (!blad_) blad_ = std::move(k);
     }
@@ -90,13 +116,8 @@ class TCzytnik {
             Blad(Komunikat(uzycie_nieznana_opcja, {Zacytuj(opcja)}));
             return;
         }
-        if (!wartosc) {
-            if (i_ + 1 >= argumenty_.size()) {
-                Blad(Komunikat(uzycie_brak_wartosci, {opcja}));
-                return;
-            }
-            wartosc = argumenty_[++i_];
-        }
+        if (!wartosc) wartosc = Nastepna(opcja, false);
+        if (!wartosc) return;
         const std::string w = Zacytuj(*wartosc);
         if (opcja == "--form") {
             if (*wartosc == "txt" || *wartosc == "xml") {
@@ -141,9 +162,10 @@ class TCzytnik {
     }
 
     // The next argument as the value of `opcja`, or nullopt (reported) when
-    // the command line ends.
+    // the command line ends or another option follows: that one is read as
+    // an option, not swallowed as a value.
     std::optional<std::string> Nastepna(const std::string& opcja, bool dwie) {
-        if (i_ + 1 >= argumenty_.size()) {
+        if (i_ + 1 >= argumenty_.size() || JestOpcja(argumenty_[i_ + 1])) {
             Blad(dwie ? Komunikat(opcja_dwie_wartosci, {opcja})
                       : Komunikat(uzycie_brak_wartosci, {opcja}));
             return std::nullopt;
@@ -255,6 +277,10 @@ class TCzytnik {
 
 std::string TekstUzycia(int jezyk) {
     return Tekst(tekst_uzycia, jezyk);
+}
+
+std::string TekstPomocy(int jezyk) {
+    return TekstUzycia(jezyk) + Tekst(pomoc_znaczenie_liczb, jezyk);
 }
 
 TArgumenty CzytajArgumenty(const std::vector<std::string>& argumenty) {

@@ -50,6 +50,9 @@ struct TArgumenty {
 // The usage text, with every option and exit status, in the given language.
 std::string TekstUzycia(int jezyk);
 
+// What --help prints: the usage text and what the numbers mean.
+std::string TekstPomocy(int jezyk);
+
 // The arguments after the program name. Throws TBladUzycia for the first
 // thing it cannot understand, in the language of the last valid --lang.
 TArgumenty CzytajArgumenty(const std::vector<std::string>& argumenty);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/liczby.h"
 #include "common/plik.h"
@@ -30,6 +31,17 @@ const char* Werdykt(bool wewnatrz) {
     return wewnatrz ? "inside" : "outside";
 }
 
+// One line of the output, appended; printf's format.
+template <class... A>
+void Dopisz(std::string& tekst, const char* format, A... a) {
+    const int n = std::snprintf(nullptr, 0, format, a...);
+    if (n <= 0) return;
+    const size_t koniec = tekst.size();
+    tekst.resize(koniec + static_cast<size_t>(n) + 1);
+    std::snprintf(tekst.data() + koniec, static_cast<size_t>(n) + 1, format, a...);
+    tekst.resize(koniec + static_cast<size_t>(n));
+}
+
 // Painting needs a Qt application, on no display at all.
 class TMalowanie {
   public:
@@ -38,12 +50,12 @@ class TMalowanie {
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
             // Qt's notes about the session (no runtime folder, no display
             // settings) mean nothing to a tool without windows.
-            qInstallMessageHandler([](QtMsgType rodzaj, const QMessageLogContext&,
-                                      const QString& tekst) {
-                if (rodzaj == QtCriticalMsg || rodzaj == QtFatalMsg) {
-                    std::fprintf(stderr, "%s\n", tekst.toLocal8Bit().constData());
-                }
-            });
+            qInstallMessageHandler(
+                [](QtMsgType rodzaj, const QMessageLogContext&, const QString& tekst) {
+                    if (rodzaj == QtCriticalMsg || rodzaj == QtFatalMsg) {
+                        std::fprintf(stderr, "%s\n", tekst.toLocal8Bit().constData());
+                    }
+                });
             aplikacja_ = std::make_unique<QGuiApplication>(argc_, argv_);
         }
     }
@@ -55,8 +67,9 @@ class TMalowanie {
     std::unique_ptr<QGuiApplication> aplikacja_;
 };
 
+// The cut's diagram, drawn by `rysuj`; saved with the other outputs.
 template <class F>
-void ZapiszRysunek(const TArgumentyCiecia& c, F rysuj) {
+QImage Rysunek(const TArgumentyCiecia& c, F rysuj) {
     TMalowanie malowanie;
     QImage obraz(c.szerokosc, c.wysokosc, QImage::Format_RGB32);
     obraz.fill(Qt::white);
@@ -64,66 +77,69 @@ void ZapiszRysunek(const TArgumentyCiecia& c, F rysuj) {
         TKanwaQt kanwa(obraz);
         rysuj(kanwa);
     }
-    ZapiszObraz(obraz, *c.plik_obrazu);
+    return obraz;
 }
 
-void CiecieIPunkt(const TArgumentyCiecia& c, TTabRamka& ramki, TZakresSil zakres) {
+void CiecieIPunkt(const TArgumentyCiecia& c, TTabRamka& ramki, TZakresSil zakres,
+                  TWynikiWsadowe& wyniki) {
     const TCieciePoziome ciecie =
         LiczCieciePoziome(ramki, zakres, *c.sila, c.szerokosc, c.wysokosc);
     const std::vector<TMomenty> krzywa = KrzywaCieciaPoziomego(ramki);
     for (size_t k = 0; k < krzywa.size(); ++k) {
-        std::printf("%zu;%s;%s\n", k, Dwa(krzywa[k].Mx).c_str(), Dwa(krzywa[k].My).c_str());
+        Dopisz(wyniki.tekst, "%zu;%s;%s\n", k, Dwa(krzywa[k].Mx).c_str(),
+               Dwa(krzywa[k].My).c_str());
     }
     TTekstyWykresu teksty;
     teksty.punkt_obliczeniowy = c.moment.has_value();
     if (c.moment) {
         const TWynikSprawdzenia w = SprawdzPunkt(krzywa, c.moment->first, c.moment->second);
-        std::printf("eta;%s;%s\n", Eta(w.eta).c_str(), Werdykt(w.wewnatrz));
+        Dopisz(wyniki.tekst, "eta;%s;%s\n", Eta(w.eta).c_str(), Werdykt(w.wewnatrz));
         teksty.MEdx = FormatujOgolnie(c.moment->first);
         teksty.MEdy = FormatujOgolnie(c.moment->second);
     }
     if (c.plik_obrazu) {
-        ZapiszRysunek(c, [&](Canvas& kanwa) {
-            RysujCieciePoziome(kanwa, krzywa, ciecie.x0_przekroju, ciecie.y0_przekroju, {},
-                               teksty);
+        wyniki.obraz = Rysunek(c, [&](Canvas& kanwa) {
+            RysujCieciePoziome(kanwa, krzywa, ciecie.x0_przekroju, ciecie.y0_przekroju, {}, teksty);
         });
     }
 }
 
-void CieciePionowe(const TArgumentyCiecia& c, const TTabRamka& ramki,
-                   const TWynikPoziomow& poziomy) {
+void CieciePionowe(const TArgumentyCiecia& c, const TTabRamka& ramki, const TWynikPoziomow& poziomy,
+                   TWynikiWsadowe& wyniki) {
     if (poziomy.brak) throw TBlad(Komunikat(brak_poziomow_do_ciecia, {*poziomy.brak}));
-    const TCieciePionowe ciecie = LiczCieciePionowe(
-        ramki, poziomy.poziomy, std::to_string(c.katy->first), std::to_string(c.katy->second),
-        c.szerokosc, c.wysokosc);
-    for (const auto& [nr, krzywa] : {std::pair{1, &ciecie.krzywa1}, std::pair{2, &ciecie.krzywa2}}) {
+    const TCieciePionowe ciecie =
+        LiczCieciePionowe(ramki, poziomy.poziomy, std::to_string(c.katy->first),
+                          std::to_string(c.katy->second), c.szerokosc, c.wysokosc);
+    for (const auto& [nr, krzywa] :
+         {std::pair{1, &ciecie.krzywa1}, std::pair{2, &ciecie.krzywa2}}) {
         for (const TPunktMN& p : *krzywa) {
-            std::printf("%d;%s;%s\n", nr, Dwa(p.M).c_str(), Dwa(p.N).c_str());
+            Dopisz(wyniki.tekst, "%d;%s;%s\n", nr, Dwa(p.M).c_str(), Dwa(p.N).c_str());
         }
     }
     if (c.plik_obrazu) {
         // The spacings the window starts the vertical diagram with.
         TTekstyWykresu teksty;
         teksty.dzialka_Y = "1000";
-        ZapiszRysunek(c, [&](Canvas& kanwa) {
-            RysujCieciePionowe(kanwa, ciecie, ciecie.x0_przekroju, ciecie.y0_przekroju, {},
-                               teksty);
+        wyniki.obraz = Rysunek(c, [&](Canvas& kanwa) {
+            RysujCieciePionowe(kanwa, ciecie, ciecie.x0_przekroju, ciecie.y0_przekroju, {}, teksty);
         });
     }
 }
 
 void Przypadki(TTabRamka& ramki, TZakresSil zakres,
-               const std::vector<TPrzypadekObciazenia>& przypadki) {
+               const std::vector<TPrzypadekObciazenia>& przypadki, std::string& tekst) {
     const std::vector<TWynikPrzypadku> wyniki = SprawdzPrzypadki(ramki, zakres, przypadki);
+    // The columns named, as a table program reads them.
+    tekst += "case;N;MEdx;MEdy;MRd;eta;verdict\n";
     for (size_t i = 0; i < wyniki.size(); ++i) {
         const TWynikPrzypadku& w = wyniki[i];
         const std::string MRd = w.wynik.MRd ? Dwa(*w.wynik.MRd) : "-";
-        std::printf("%zu;%s;%s;%s;%s;%s;%s\n", i + 1, Dwa(w.przypadek.N).c_str(),
-                    Dwa(w.przypadek.MEdx).c_str(), Dwa(w.przypadek.MEdy).c_str(), MRd.c_str(),
-                    Eta(w.wynik.eta).c_str(), Werdykt(w.wynik.wewnatrz));
+        Dopisz(tekst, "%zu;%s;%s;%s;%s;%s;%s\n", i + 1, Dwa(w.przypadek.N).c_str(),
+               Dwa(w.przypadek.MEdx).c_str(), Dwa(w.przypadek.MEdy).c_str(), MRd.c_str(),
+               Eta(w.wynik.eta).c_str(), Werdykt(w.wynik.wewnatrz));
     }
     const int32_t d = PrzypadekDecydujacy(wyniki);
-    if (d >= 0) std::printf("governing;%d;%s\n", d + 1, Eta(wyniki[d].wynik.eta).c_str());
+    if (d >= 0) Dopisz(tekst, "governing;%d;%s\n", d + 1, Eta(wyniki[d].wynik.eta).c_str());
 }
 
 }  // namespace
@@ -139,9 +155,9 @@ std::vector<TPrzypadekObciazenia> PrzygotujCiecia(const TArgumentyCiecia& c) {
 }
 
 void WypiszCiecia(const TArgumentyCiecia& c, TTabRamka& ramki, TZakresSil zakres,
-                  const TWynikPoziomow& poziomy,
-                  const std::vector<TPrzypadekObciazenia>& przypadki) {
-    if (c.sila) CiecieIPunkt(c, ramki, zakres);
-    if (c.katy) CieciePionowe(c, ramki, poziomy);
-    if (c.plik_obciazen) Przypadki(ramki, zakres, przypadki);
+                  const TWynikPoziomow& poziomy, const std::vector<TPrzypadekObciazenia>& przypadki,
+                  TWynikiWsadowe& wyniki) {
+    if (c.sila) CiecieIPunkt(c, ramki, zakres, wyniki);
+    if (c.katy) CieciePionowe(c, ramki, poziomy, wyniki);
+    if (c.plik_obciazen) Przypadki(ramki, zakres, przypadki, wyniki.tekst);
 }

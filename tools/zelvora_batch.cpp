@@ -8,8 +8,11 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -19,15 +22,16 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/plik.h"
-#include "lang/teksty.h"
+#include "common/qt/kanwa_qt.h"
 #include "cuts/zapis_mn.h"
 #include "engine/obliczenia.h"
+#include "engine/poziomy.h"
 #include "engine/przekazanie.h"
 #include "input/pliki_danych.h"
 #include "input/pola_przekroju.h"
+#include "lang/teksty.h"
 #include "tools/argumenty.h"
 #include "tools/ciecia_wsadowe.h"
-#include "engine/poziomy.h"
 
 namespace {
 
@@ -69,19 +73,30 @@ void Przekaz(const TPolaPrzekroju& pola, const TArgumenty& a) {
     if (!przyjete) throw TBlad(WPliku(a, powod));
 }
 
-// Progress on a terminal only; the workers just count, the main thread prints.
+// Progress on a terminal only; the workers just count and wake the main
+// thread, which prints. Without a terminal it only waits: a poll would make
+// every run last up to its period longer than the computation.
 void Oblicz(TTabRamka& ramki) {
+    const bool terminal = ::isatty(STDERR_FILENO) != 0;
     std::atomic<int> wykonane{0};
+    std::mutex mutex;
+    std::condition_variable krok;
     TObliczenia::TUstawienia u;
-    u.krok_paska = [&wykonane] { ++wykonane; };
+    u.krok_paska = [&wykonane, &krok, terminal] {
+        ++wykonane;
+        if (terminal) krok.notify_one();
+    };
     TObliczenia obliczenia(ramki, u);
     obliczenia.Start();
-    const bool terminal = ::isatty(STDERR_FILENO) != 0;
-    while (!obliczenia.Zakonczone()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (terminal) std::fprintf(stderr, "\r%d / %d", wykonane.load(), liczba_ramek);
+    if (terminal) {
+        // A failed worker counts no further: the wait ends by its time limit.
+        std::unique_lock<std::mutex> blokada(mutex);
+        while (wykonane.load() < liczba_ramek && !obliczenia.Zakonczone()) {
+            krok.wait_for(blokada, std::chrono::milliseconds(100));
+            std::fprintf(stderr, "\r%d / %d", wykonane.load(), liczba_ramek);
+        }
+        std::fprintf(stderr, "\r%*s\r", 12, "");
     }
-    if (terminal) std::fprintf(stderr, "\r%*s\r", 12, "");
     obliczenia.Czekaj();
     if (auto blad = obliczenia.Blad()) {
         throw TBlad(Komunikat(obliczenia_nieudane, {*blad}));
@@ -91,17 +106,43 @@ void Oblicz(TTabRamka& ramki) {
     }
 }
 
-void Podsumuj(const TZakresSil& zakres, const TWynikPoziomow& w, double sekundy, int jezyk) {
-    std::printf("Nmin = %s kN\n", FormatujStale(zakres.Nmin, 0, 2).c_str());
-    std::printf("Nmax = %s kN\n", FormatujStale(zakres.Nmax, 0, 2).c_str());
-    const TKomunikat poziomy =
-        w.brak ? Komunikat(podsumowanie_brak_poziomow, {*w.brak})
-               : Komunikat(podsumowanie_poziomy, {std::to_string(w.poziomy.liczba_krokow + 1)});
-    std::printf("%s\n", poziomy.Tekst(jezyk).c_str());
-    std::printf("%s\n",
-                Komunikat(podsumowanie_czas, {FormatujStale(sekundy, 0, 2)}).Tekst(jezyk).c_str());
+// The level count always; the rings only for the cut that reads them, since
+// they take longer than everything else after the computation.
+TWynikPoziomow Poziomy(TTabRamka& ramki, TZakresSil zakres, bool pierscienie) {
+    TWynikPoziomow w;
+    try {
+        w.liczba_krokow = LiczbaKrokow(zakres);
+        if (pierscienie) WyznaczPoziomy(ramki, w.poziomy);
+    } catch (const TBladZakresuSil& e) {
+        w.brak = e.Komunikat();
+    }
+    return w;
 }
 
+std::string Podsumowanie(const TZakresSil& zakres, const TWynikPoziomow& w, double sekundy,
+                         int jezyk) {
+    const TKomunikat poziomy =
+        w.brak ? Komunikat(podsumowanie_brak_poziomow, {*w.brak})
+               : Komunikat(podsumowanie_poziomy, {std::to_string(w.liczba_krokow + 1)});
+    return "Nmin = " + FormatujStale(zakres.Nmin, 0, 2) +
+           " kN\nNmax = " + FormatujStale(zakres.Nmax, 0, 2) + " kN\n" + poziomy.Tekst(jezyk) +
+           "\n" + Komunikat(podsumowanie_czas, {FormatujStale(sekundy, 0, 2)}).Tekst(jezyk) + "\n";
+}
+
+// Puts `tekst` on stdout, all of it, or throws the error that stopped it.
+void Wypisz(const std::string& tekst) {
+    errno = 0;
+    if (std::fputs(tekst.c_str(), stdout) >= 0) {
+        errno = 0;
+        if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return;
+    }
+    const int kod = errno != 0 ? errno : EIO;
+    throw TBlad(Komunikat(wyjscie_niezapisane, {OpisBleduSystemu(kod)}));
+}
+
+// Everything asked for is computed and checked before the first output is
+// written; the regular files are replaced only once the rest, stdout
+// included, has gone out, so a failure anywhere leaves them as they were.
 int Uruchom(const TArgumenty& a) {
     Przekaz(PolaZDanych(CzytajPrzekroj(a), PolaOkna(a)), a);
     // Before the computation, which may take long: a result that cannot be
@@ -114,17 +155,19 @@ int Uruchom(const TArgumenty& a) {
     // The force range and the M-N file need only the meridians; the levels
     // may be refused for a range too wide to resample.
     const TZakresSil zakres = ZakresSil(ramki);
-    TWynikPoziomow poziomy;
-    try {
-        WyznaczPoziomy(ramki, poziomy.poziomy);
-    } catch (const TBladZakresuSil& e) {
-        poziomy.brak = e.Komunikat();
-    }
+    const TWynikPoziomow poziomy = Poziomy(ramki, zakres, a.ciecia.katy.has_value());
     const double sekundy =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (a.plik_mn) ZapiszMN(*a.plik_mn, ramki);
-    Podsumuj(zakres, poziomy, sekundy, a.jezyk);
-    WypiszCiecia(a.ciecia, ramki, zakres, poziomy, przypadki);
+    TWynikiWsadowe wyniki;
+    wyniki.tekst = Podsumowanie(zakres, poziomy, sekundy, a.jezyk);
+    WypiszCiecia(a.ciecia, ramki, zakres, poziomy, przypadki, wyniki);
+
+    TZapisRazem pliki;
+    if (a.plik_mn) pliki.Dodaj(*a.plik_mn, TekstPlikuMN(ramki));
+    if (wyniki.obraz) ZapiszObraz(*wyniki.obraz, *a.ciecia.plik_obrazu, &pliki);
+    pliki.ZapiszWprost();
+    Wypisz(wyniki.tekst);
+    pliki.Zatwierdz();
     return kod_gotowe;
 }
 
@@ -149,15 +192,18 @@ int ZamknijWyjscie(int kod, int jezyk) {
     int nr = errno;
     const bool blad_zamkniecia = std::fclose(stdout) != 0;
     if (!blad && blad_zamkniecia) nr = errno;
-    if (!blad && !blad_zamkniecia) return kod;
+    // A failed run has said why already, a failed stdout included.
+    if ((!blad && !blad_zamkniecia) || kod != kod_gotowe) return kod;
     const TKomunikat opis = nr != 0 ? OpisBleduSystemu(nr) : OpisBleduSystemu(EIO);
     Zglos(Komunikat(wyjscie_niezapisane, {opis}).Tekst(jezyk));
-    return kod == kod_gotowe ? kod_bledu : kod;
+    return kod_bledu;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A closed pipe behind stdout is a write error to report, not a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
     TArgumenty a;
     try {
         a = CzytajArgumenty(std::vector<std::string>(argv + 1, argv + argc));
@@ -168,7 +214,7 @@ int main(int argc, char** argv) {
     }
     int kod = kod_gotowe;
     if (a.pomoc) {
-        std::fputs(TekstUzycia(a.jezyk).c_str(), stdout);
+        std::fputs(TekstPomocy(a.jezyk).c_str(), stdout);
     } else {
         try {
             kod = Uruchom(a);

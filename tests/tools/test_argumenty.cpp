@@ -127,6 +127,48 @@ TEST(Argumenty, BledneUzycie) {
     }
 }
 
+// An option whose value is missing, or is the next option, is named; the
+// option after it is still read, --lang above all, wherever it stands. A single
+// minus begins a value (a negative number, a name), not an option.
+TEST(Argumenty, BrakWartosciOpcji) {
+    const struct {
+        std::vector<std::string> argumenty;
+        const char* komunikat;  // English, whole
+    } przypadki[] = {
+        {{"--cut-n", "--lang", "en"}, "The option --cut-n needs a value."},
+        {{"--loads", "--lang", "en"}, "The option --loads needs a value."},
+        {{"--picture", "--lang=en"}, "The option --picture needs a value."},
+        {{"--size", "--lang", "en"}, "The option --size needs a value."},
+        {{"--mn", "--lang", "en"}, "The option --mn needs a value."},
+        {{"--mesh", "--lang", "en"}, "The option --mesh needs a value."},
+        {{"--form", "--centroid", "--lang", "en"}, "The option --form needs a value."},
+        {{"--lang", "en", "--mn", "--"}, "The option --mn needs a value."},
+        {{"--lang", "en", "--mn", "-h"}, "The option --mn needs a value."},
+        {{"--cut-n", "1", "--design", "5", "--lang", "en"},
+         "The option --design needs two values."},
+        {{"--cut-dirs", "--lang", "en", "0", "90"}, "The option --cut-dirs needs two values."},
+        // A wrong value before --lang, too.
+        {{"--cut-n", "x", "--lang", "en"}, "The option --cut-n: 'x' is not a number."},
+        {{"--lang", "de", "--lang", "en"}, "The option --lang takes pl or en, not 'de'."},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(::testing::PrintToString(p.argumenty));
+        EXPECT_TRUE(RzucaTaki<TBladUzycia>([&] { CzytajArgumenty(p.argumenty); },
+                                           [&](const TBladUzycia& e) {
+                                               EXPECT_EQ(e.Komunikat().en, p.komunikat);
+                                               EXPECT_EQ(e.jezyk, jezyk_angielski);
+                                           }));
+    }
+    const TArgumenty a = CzytajArgumenty(
+        {"--cut-n", "-500", "--design", "-10", "-20,5", "--mn", "-wynik.txt", "--lang", "en"});
+    EXPECT_EQ(a.ciecia.sila, -500.0);
+    ASSERT_TRUE(a.ciecia.moment);
+    EXPECT_EQ(a.ciecia.moment->first, -10.0);
+    EXPECT_EQ(a.ciecia.moment->second, -20.5);
+    EXPECT_EQ(a.plik_mn, "-wynik.txt");
+    EXPECT_EQ(a.jezyk, jezyk_angielski);
+}
+
 TEST(Argumenty, TekstUzyciaWObuJezykach) {
     const std::string pl = TekstUzycia(jezyk_polski), en = TekstUzycia(jezyk_angielski);
     EXPECT_EQ(pl.rfind("Użycie: zelvora-batch", 0), 0u);

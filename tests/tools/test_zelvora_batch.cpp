@@ -10,11 +10,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <optional>
-#include <tuple>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "common/plik.h"
@@ -38,6 +39,8 @@ struct TUruchomienie {
     // A limit of processor time: a program that starts the long computation
     // it should have refused is stopped and fails the test instead of running on.
     rlim_t sekundy_procesora = 0;
+    // stdout a pipe whose reader has gone, as behind `| head` that has ended.
+    bool zamkniety_potok = false;
 };
 
 class Batch : public ::testing::Test {
@@ -51,13 +54,23 @@ class Batch : public ::testing::Test {
         argv.push_back(nullptr);
         const std::string wyjscie = u.wyjscie.empty() ? Sciezka(".stdout") : u.wyjscie;
         const std::string bledy = Sciezka(".stderr");
-        const int fd_wyjscia = ::open(wyjscie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int fd_wyjscia = -1;
+        if (u.zamkniety_potok) {
+            int potok[2];
+            if (::pipe(potok) != 0) return {};
+            ::close(potok[0]);
+            fd_wyjscia = potok[1];
+        } else {
+            fd_wyjscia = ::open(wyjscie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        }
         const int fd_bledow = ::open(bledy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         TWynik w;
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::dup2(fd_wyjscia, STDOUT_FILENO);
             ::dup2(fd_bledow, STDERR_FILENO);
+            // As a shell starts it, whatever this test program does with the signal.
+            ::signal(SIGPIPE, SIG_DFL);
             if (u.sekundy_procesora > 0) {
                 const rlimit limit{u.sekundy_procesora, u.sekundy_procesora};
                 ::setrlimit(RLIMIT_CPU, &limit);
@@ -70,14 +83,14 @@ class Batch : public ::testing::Test {
         int status = 0;
         ::waitpid(pid, &status, 0);
         w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (u.wyjscie.empty()) w.wyjscie = WczytajPlik(wyjscie);
+        if (u.wyjscie.empty() && !u.zamkniety_potok) w.wyjscie = WczytajPlik(wyjscie);
         w.bledy = WczytajPlik(bledy);
         fs::remove(Sciezka(".stdout"));
         fs::remove(bledy);
         return w;
     }
     TWynik Uruchom(std::vector<std::string> argumenty) const {
-        return Uruchom(TUruchomienie{std::move(argumenty), "", 0});
+        return Uruchom(TUruchomienie{std::move(argumenty), "", 0, false});
     }
 
     static TDanePrzekroju Teownik() {
@@ -162,6 +175,31 @@ TEST_F(Batch, PomocWObuJezykach) {
         EXPECT_EQ(w.kod, 0);
         EXPECT_EQ(w.wyjscie.rfind(p.poczatek, 0), 0u) << w.wyjscie;
         EXPECT_EQ(w.bledy, "");
+    }
+}
+
+// The help says what the printed numbers mean: the sign of N, the axis each
+// moment bends about, and what the summary's range is.
+TEST_F(Batch, PomocMowiCoZnaczaLiczby) {
+    const struct {
+        const char* jezyk;
+        std::vector<const char*> fragmenty;
+    } przypadki[] = {
+        {"pl",
+         {"dodatnia przy ściskaniu", "Mx                moment [kNm] = suma sigma * x * dA",
+          "pionowej osi przekroju (y)", "My                moment [kNm] = suma sigma * y * dA",
+          "poziomej osi (x)", "Nmin, Nmax        w podsumowaniu"}},
+        {"en",
+         {"positive in compression", "Mx                moment [kNm] = sum of sigma * x * dA",
+          "section's vertical axis (y)", "My                moment [kNm] = sum of sigma * y * dA",
+          "horizontal axis (x)", "Nmin, Nmax        in the summary"}},
+    };
+    for (const auto& p : przypadki) {
+        const TWynik w = Uruchom({"--help", "--lang", p.jezyk});
+        ASSERT_EQ(w.kod, 0) << w.bledy;
+        for (const char* f : p.fragmenty) {
+            EXPECT_NE(w.wyjscie.find(f), std::string::npos) << p.jezyk << ": " << f;
+        }
     }
 }
 
@@ -252,6 +290,20 @@ TEST_F(Batch, Bledy) {
          "The option --centroid takes no value, but was given 'no'.",
          true},
         {"two section files", {"a.txt", "b.txt", "--lang", "en"}, 2, "Only one section file", true},
+        {"missing force before --lang",
+         {"--mn", mn, "--cut-n", "--lang", "en"},
+         2,
+         "zelvora-batch: The option --cut-n needs a value.\n",
+         true},
+        {"missing load file before --lang",
+         {"--loads", "--lang", "en", "--mn", mn},
+         2,
+         "zelvora-batch: The option --loads needs a value.\n",
+         true},
+        {"missing M-N file name before --lang, Polish",
+         {"--mn", "--lang", "pl"},
+         2,
+         "zelvora-batch: Opcja --mn wymaga wartości.\n"},
         {"control characters on the command line",
          {"--\x1b[2J", "--lang", "en"},
          2,
@@ -338,7 +390,7 @@ TEST_F(Batch, Bledy) {
     const std::vector<std::string> pliki_przed = pliki();
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        const TWynik w = Uruchom({p.argumenty, p.wyjscie, 20});
+        const TWynik w = Uruchom({p.argumenty, p.wyjscie, 20, false});
         EXPECT_EQ(w.kod, p.kod) << w.bledy;
         EXPECT_NE(w.bledy.find(p.w_bledzie), std::string::npos) << w.bledy;
         EXPECT_EQ(w.bledy.rfind("zelvora-batch: ", 0), 0u) << w.bledy;
@@ -515,9 +567,9 @@ std::vector<std::string> Linie(const std::string& t, const std::string& poczatek
 }
 
 TEST_F(Batch, CieciePoziomeIPunkt) {
-    for (auto [MEdx, MEdy, linia] : {std::tuple{"50", "60", "eta;0,214;inside"},
-                                     std::tuple{"0", "450", "eta;1,015;outside"},
-                                     std::tuple{"0", "0", "eta;0,000;inside"}}) {
+    for (auto [MEdx, MEdy, linia] :
+         {std::tuple{"50", "60", "eta;0,214;inside"}, std::tuple{"0", "450", "eta;1,015;outside"},
+          std::tuple{"0", "0", "eta;0,000;inside"}}) {
         const TWynik w =
             Uruchom({prostokat, "--cut-n", "1200", "--design", MEdx, MEdy, "--lang", "en"});
         ASSERT_EQ(w.kod, 0) << w.bledy;
@@ -556,7 +608,7 @@ TEST_F(Batch, CieciePionowe) {
 
 TEST_F(Batch, PrzypadkiObciazenia) {
     ZapiszPlikBezpiecznie(Sciezka("obc.txt"),
-                 "# N;MEdx;MEdy\r\n1200;50;60\r\n\r\n1200;0;430\r\n3000;200;300\r\n");
+                          "# N;MEdx;MEdy\r\n1200;50;60\r\n\r\n1200;0;430\r\n3000;200;300\r\n");
     TWynik w = Uruchom({prostokat, "--loads", Sciezka("obc.txt")});
     ASSERT_EQ(w.kod, 0) << w.bledy;
     const std::vector<std::string> linie = Linie(w.wyjscie);
@@ -566,7 +618,10 @@ TEST_F(Batch, PrzypadkiObciazenia) {
         "3;3000,00;200,00;300,00;533,64;0,676;inside",
         "governing;2;0,970",
     };
+    ASSERT_GE(linie.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(linie.end() - 4, linie.end()), oczekiwane);
+    // The columns are named above the cases.
+    EXPECT_EQ(linie.end()[-5], "case;N;MEdx;MEdy;MRd;eta;verdict");
 
     // A force the cut refuses is outside and governs.
     ZapiszPlikBezpiecznie(Sciezka("obc.txt"), "1200;0;430\n-600;0;0\n");
@@ -606,12 +661,105 @@ TEST_F(Batch, BledyOpcjiCiecia) {
     for (const auto& p : przypadki) {
         std::vector<std::string> a = p.argumenty;
         a.insert(a.begin(), {prostokat, "--lang", "en"});
-        const TWynik w = Uruchom(TUruchomienie{a, "", 1});
+        const TWynik w = Uruchom(TUruchomienie{a, "", 1, false});
         EXPECT_EQ(w.kod, p.kod) << p.argumenty[0] << " " << w.bledy;
         EXPECT_NE(w.bledy.find(p.w_bledzie), std::string::npos) << w.bledy;
         EXPECT_TRUE(w.wyjscie.empty()) << w.wyjscie;
     }
     EXPECT_FALSE(fs::exists(Sciezka("brak")));
+}
+
+// Every output, or none: a step that fails, whether a cut or the writing of
+// any output, leaves every output file as it was and prints nothing on stdout;
+// the message names what failed, in the language asked for.
+TEST_F(Batch, WyjsciaAlboNic) {
+    TDanePrzekroju d;
+    ASSERT_NO_THROW(WczytajTekstZBajtow(
+        "0\r\n50\r\n1,4\r\n10\r\n10\r\n0,2\r\n0,1\r\n0,4\r\n0,1\r\n435\r\n200\r\n0\r\n", "", d));
+    const std::string duzy = Sciezka("duzy.txt");  // too wide a range for levels
+    ZapiszTekst(duzy, d);
+    const std::string mn = Sciezka("keep.mn"), obraz = Sciezka("keep.png");
+    fs::create_symlink("/dev/full", Sciezka("full.mn"));
+    fs::create_symlink("/dev/full", Sciezka("full.png"));
+    const std::string pelny_mn = Sciezka("full.mn"), pelny_obraz = Sciezka("full.png");
+    enum TStdout { plik, pelny, potok };
+    struct Przypadek {
+        const char* opis;
+        std::vector<std::string> argumenty;
+        TStdout wyjscie;
+        std::string komunikat;  // the message after "zelvora-batch: "
+    } przypadki[] = {
+        {"cut force out of range",
+         {prostokat, "--mn", mn, "--cut-n", "99999", "--picture", obraz, "--lang", "en"},
+         plik,
+         "Force value out of range.\nNmin =  -526,36; Nmax =  9031,31"},
+        {"cut force out of range, Polish",
+         {prostokat, "--cut-n", "99999", "--mn", mn, "--picture", obraz},
+         plik,
+         "Nieprawidłowa wartość siły.\nNmin =  -526,36; Nmax =  9031,31"},
+        {"vertical cut without levels",
+         {duzy, "--mesh", "2x2", "--mn", mn, "--cut-dirs", "0", "90", "--picture", obraz, "--lang",
+          "en"},
+         plik,
+         "The vertical cut cannot be made, since the surface has no levels: The force range of "
+         "the surface, "},
+        {"M-N file on a full disk",
+         {prostokat, "--mn", pelny_mn, "--cut-n", "1200", "--picture", obraz, "--lang", "en"},
+         plik,
+         "Cannot write file '" + pelny_mn + "': No space left on device."},
+        {"picture on a full disk",
+         {prostokat, "--mn", mn, "--cut-dirs", "0", "90", "--picture", pelny_obraz},
+         plik,
+         "Nie można zapisać pliku '" + pelny_obraz + "': brak miejsca na urządzeniu."},
+        {"stdout on a full disk",
+         {prostokat, "--mn", mn, "--cut-n", "1200", "--picture", obraz, "--lang", "en"},
+         pelny,
+         "Cannot write to the standard output: No space left on device."},
+        {"stdout a closed pipe",
+         {prostokat, "--mn", mn, "--cut-dirs", "0", "90", "--picture", obraz, "--lang", "en"},
+         potok,
+         "Cannot write to the standard output: Broken pipe."},
+        {"summary to a closed pipe, Polish",
+         {"--mesh", "5x5", "--mn", mn},
+         potok,
+         "Nie można zapisać na standardowe wyjście: przerwany potok."},
+        {"M-N file through /dev/stdout to a closed pipe",
+         {"--mesh", "5x5", "--mn", "/dev/stdout", "--lang", "en"},
+         potok,
+         "Cannot write file '/dev/stdout': Broken pipe."},
+        {"help to a closed pipe",
+         {"--help", "--lang", "en"},
+         potok,
+         "Cannot write to the standard output: Broken pipe."},
+    };
+    ZapiszPlikBezpiecznie(mn, "previous M-N file");
+    ZapiszPlikBezpiecznie(obraz, "previous picture");
+    const auto pliki = [&] {
+        std::vector<std::string> p = tmp.Pliki();
+        std::sort(p.begin(), p.end());
+        return p;
+    };
+    const std::vector<std::string> pliki_przed = pliki();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TUruchomienie u{p.argumenty, p.wyjscie == pelny ? "/dev/full" : "", 60, p.wyjscie == potok};
+        const TWynik w = Uruchom(u);
+        EXPECT_EQ(w.kod, 1) << w.bledy;
+        // The message, or its beginning where it goes on with the reason, and
+        // nothing else.
+        EXPECT_EQ(w.bledy.rfind("zelvora-batch: " + p.komunikat, 0), 0u) << w.bledy;
+        EXPECT_EQ(LiczbaLinii(w.bledy), LiczbaLinii(p.komunikat) + 1) << w.bledy;
+        EXPECT_EQ(w.wyjscie, "");
+        EXPECT_EQ(WczytajPlik(mn), "previous M-N file");
+        EXPECT_EQ(WczytajPlik(obraz), "previous picture");
+        EXPECT_EQ(pliki(), pliki_przed);
+    }
+    // The same outputs, nothing failing: all of them.
+    const TWynik w = Uruchom({prostokat, "--mn", mn, "--cut-n", "1200", "--picture", obraz});
+    ASSERT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_EQ(LiczbaLinii(WczytajPlik(mn)), 722u);
+    EXPECT_EQ(WczytajPlik(obraz).substr(0, 4), "\x89PNG");
+    EXPECT_EQ(LiczbaLinii(w.wyjscie), 4u + 360);
 }
 
 TEST_F(Batch, Obrazy) {
