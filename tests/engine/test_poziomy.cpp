@@ -132,6 +132,8 @@ TEST(Poziomy, LiczbaIRozstawPoziomow) {
         EXPECT_EQ(w.Nmin, p.N0) << p.opis;
         EXPECT_EQ(w.Nmax, p.Ntop) << p.opis;
         ASSERT_EQ(w.liczba_krokow, p.liczba_krokow) << p.opis;
+        // The count alone, as the batch tool's summary takes it without rings.
+        EXPECT_EQ(LiczbaKrokow(ZakresSil(ramki)), p.liczba_krokow) << p.opis;
         const size_t poziomy = p.liczba_krokow + 1;
         ASSERT_EQ(w.poziomy_N.size(), poziomy) << p.opis;
         ASSERT_EQ(w.pierscienie.size(), poziomy * liczba_ramek) << p.opis;
@@ -398,6 +400,7 @@ TEST(Poziomy, OdmowaZakresu) {
             << p.opis;
         EXPECT_LT(najwieksza_alokacja.load(), size_t{1} << 20) << p.opis;
         EXPECT_TRUE(TeSameTablice(w, kopia)) << p.opis;
+        EXPECT_THROW(LiczbaKrokow(ZakresSil(ramki)), TBladZakresuSil) << p.opis;
     }
 }
 
