@@ -94,14 +94,7 @@ void Tfrm_Dane::PokazDane(const TDanePrzekroju& d) {
 
 void Tfrm_Dane::btn_OK_Dane_Click() {
     TPowod powod;
-    bool przyjete = false;
-    try {
-        przyjete = TGlobal::PrzekazDane(Pola(), &powod);
-    } catch (const TBladPolaPreta& e) {
-        PrzejdzDoPola(PoleONazwie(powody::NazwaPolaPreta(e.Pole()), e.Nr()));
-        throw;
-    }
-    if (!przyjete) {
+    if (!TGlobal::PrzekazDane(Pola(), &powod)) {
         PokazOdmowe(powod);
         return;
     }

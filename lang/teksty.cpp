@@ -426,6 +426,12 @@ const char* const teksty[2 * liczba_pozycji] = {
     "wymaga %3 kN zapasu od każdego końca zakresu.",
     "The section's force range, %1 to %2 kN, is too narrow for a horizontal cut: the cut keeps "
     "%3 kN clear of each end of the range.",
+
+    // The hand-over: a field whose text is not a number. %1: the field, as the files name it
+    "Pole %1: ", "Field %1: ",
+    // %1: the direction, X or Y
+    "Podział %1: ", "Grid %1: ",
+    "Liczba prętów: ", "Number of bars: ",
 };
 // clang-format on
 

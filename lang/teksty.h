@@ -239,6 +239,11 @@ enum TPozycja : int32_t {
     // A force range too narrow for any horizontal cut.
     zakres_sil_za_waski,
 
+    // The hand-over: a field whose text is not a number in the program's form.
+    przekazanie_pole,
+    przekazanie_pole_podzialu,
+    przekazanie_pole_liczby_pretow,
+
     liczba_pozycji
 };
 
