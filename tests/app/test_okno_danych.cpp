@@ -548,17 +548,15 @@ TEST_F(PlikiDanych, ZapisIWczytanie) {
     WpiszTeownik();
     const std::string txt = katalog.Sciezka("t.txt");
     const std::string xml = katalog.Sciezka("t.xml");
-    dialogi->odpowiedzi = {TWybranyPlik{txt, 1}, TWybranyPlik{xml, 2},
-                           TWybranyPlik{katalog.Sciezka("nic.txt"), 3}};
-    for (int i = 0; i < 3; ++i) KliknijD("btn_Zapisz_");
+    dialogi->odpowiedzi = {TWybranyPlik{txt, 1}, TWybranyPlik{xml, 2}};
+    for (int i = 0; i < 2; ++i) KliknijD("btn_Zapisz_");
     ASSERT_EQ(zapis.Liczba(), 0u);
     EXPECT_EQ(Zawartosc(txt),
               "1\r\n30\r\n1,4\r\n0,8\r\n0,6\r\n0,3\r\n0,12\r\n0,4\r\n0,1\r\n435\r\n200\r\n2\r\n"
               "-0,1\r\n-0,25\r\n3,14\r\n0,1\r\n-0,25\r\n3,14\r\n");
     EXPECT_EQ(Zawartosc(xml).rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n", 0), 0u);
-    // The third entry writes nothing.
     EXPECT_EQ(katalog.Pliki().size(), 2u);
-    ASSERT_EQ(dialogi->zapisy.size(), 3u);
+    ASSERT_EQ(dialogi->zapisy.size(), 2u);
     EXPECT_EQ(dialogi->zapisy[0].tytul, "Zapisywanie danych");
     EXPECT_EQ(dialogi->zapisy[0].filtr,
               "Pliki tekstowe (*.txt);;Pliki konfiguracyjne (*.xml);;Wszystkie pliki (*)");
@@ -615,16 +613,46 @@ TEST_F(PlikiDanych, AnulowanyDialogNicNieZmienia) {
     EXPECT_EQ(zapis.Liczba(), 0u);
 }
 
-// The third entry reads nothing: the current tab is selected and refreshed.
-TEST_F(PlikiDanych, WszystkiePlikiNicNieWczytuja) {
+// The chosen type decides the form, and the name gets the type's extension
+// when it has none or the other type's; whatever the name and the type chosen
+// to open it, the file loads back as what it holds. With "all files" the
+// name decides the form.
+TEST_F(PlikiDanych, RozszerzenieTypuIFormaZTresci) {
     PokazDane();
-    Zakladka(2);
-    E("lbe_fck_")->setText("31");
-    dialogi->odpowiedzi = {TWybranyPlik{katalog.Sciezka("brak.txt"), 3}};
-    KliknijD("btn_Wczytaj_");
-    EXPECT_EQ(D<QTabWidget>("pgc_Zakladki_")->currentIndex(), 2);
-    EXPECT_EQ(S(E("lbe_fck_")->text()), "31");
-    EXPECT_EQ(zapis.Liczba(), 0u);
+    WpiszTeownik();
+    const struct {
+        const char* wpisana;
+        int typ_zapisu;
+        const char* zapisany;
+        const char* poczatek;
+        int typ_wczytania;
+    } przypadki[] = {
+        {"a.txt", 2, "a.xml", "<?xml", 1}, {"b.xml", 1, "b.txt", "1\r\n30\r\n", 2},
+        {"c", 2, "c.xml", "<?xml", 3},     {"d", 1, "d.txt", "1\r\n30\r\n", 2},
+        {"e.dat", 2, "e.dat", "<?xml", 1}, {"f.xml", 3, "f.xml", "<?xml", 1},
+        {"g", 3, "g", "1\r\n30\r\n", 3},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wpisana);
+        Zakladka(1);
+        dialogi->odpowiedzi = {TWybranyPlik{katalog.Sciezka(p.wpisana), p.typ_zapisu}};
+        KliknijD("btn_Zapisz_");
+        EXPECT_TRUE(Zawartosc(katalog.Sciezka(p.zapisany)).starts_with(p.poczatek));
+        // The dialog is given the same rule, to ask about the right file.
+        ASSERT_TRUE(dialogi->zapisy.back().nazwa_do_zapisu);
+        EXPECT_EQ(dialogi->zapisy.back().nazwa_do_zapisu(katalog.Sciezka(p.wpisana), p.typ_zapisu),
+                  katalog.Sciezka(p.zapisany));
+
+        Zakladka(2);
+        E("lbe_fck_")->setText("99");
+        dialogi->odpowiedzi = {TWybranyPlik{katalog.Sciezka(p.zapisany), p.typ_wczytania}};
+        KliknijD("btn_Wczytaj_");
+        ASSERT_EQ(zapis.Liczba(), 0u) << zapis.Ostatni().tekst;
+        EXPECT_EQ(D<QTabWidget>("pgc_Zakladki_")->currentIndex(), 1);
+        EXPECT_EQ(S(E("lbe_fck_")->text()), "30");
+        EXPECT_EQ(S(Pret(2, 3)->text()), "3,14");
+    }
+    EXPECT_EQ(katalog.Pliki().size(), std::size(przypadki));
 }
 
 // A failed load shows what was read before the failure and keeps the tab;
