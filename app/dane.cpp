@@ -19,6 +19,7 @@
 #include "app/kontrolki.h"
 #include "app/zelvora3d.h"
 #include "input/podglad_przekroju.h"
+#include "input/pola_przekroju.h"
 #include "lang/teksty.h"
 
 namespace {
@@ -252,6 +253,9 @@ void Tfrm_Dane::PolaczZdarzenia() {
         connect(e, &QLineEdit::editingFinished, podglad, [podglad] { podglad->update(); });
     }
     pnl_Przekroj_->installEventFilter(this);
+    // The real-number fields are watched for being left; the count and the
+    // mesh fields hold integers.
+    for (QLineEdit* e : PolaLiczbRzeczywistych()) e->installEventFilter(this);
     // The window's repaints reach the preview; a repaint of an edit being
     // typed into does not, so a half-typed number is not drawn, nor told.
     img_Przekroj_->przed_malowaniem = [this] {
@@ -265,7 +269,27 @@ bool Tfrm_Dane::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == pnl_Przekroj_ && e->type() == QEvent::Resize) {
         Obsluz([this] { pnl_Przekroj_Resize(); });
     }
+    // Before the field's own handler, so that the preview redrawn on leaving
+    // draws the rewritten text.
+    if (e->type() == QEvent::FocusOut) {
+        if (auto* pole = qobject_cast<QLineEdit*>(obiekt)) PoleOpuszczone(pole);
+    }
     return QWidget::eventFilter(obiekt, e);
+}
+
+std::vector<QLineEdit*> Tfrm_Dane::PolaLiczbRzeczywistych() const {
+    std::vector<QLineEdit*> pola{lbe_fck_, lbe_wsp_, lbe_bd1_, lbe_h_,   lbe_bs_,
+                                 lbe_t1_,  lbe_bd2_, lbe_t2_,  lbe_fyd_, lbe_Es_};
+    for (const auto& wiersz : edt_pret) pola.insert(pola.end(), wiersz.begin(), wiersz.end());
+    return pola;
+}
+
+void Tfrm_Dane::PoleOpuszczone(QLineEdit* pole) {
+    // A number typed with a decimal point is shown as the hand-over will
+    // read it; any other text stays as typed, for OK to refuse by name.
+    if (const auto tekst = ZPrzecinkiemDziesietnym(pole->text().toStdString())) {
+        pole->setText(QString::fromStdString(*tekst));
+    }
 }
 
 void Tfrm_Dane::resizeEvent(QResizeEvent* e) {

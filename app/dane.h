@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/przekazanie.h"
 #include "input/pliki_danych.h"
@@ -85,6 +86,10 @@ class Tfrm_Dane : public QWidget {
     void PokazDane(const TDanePrzekroju& d);
     // Shows why a hand-over was refused and takes the user to the field.
     void PokazOdmowe(const TPowod& powod);
+    // The fields that hold real numbers: the ten values and every bar cell.
+    std::vector<QLineEdit*> PolaLiczbRzeczywistych() const;
+    // A field the focus has left.
+    void PoleOpuszczone(QLineEdit* pole);
     QLineEdit* PoleONazwie(const std::string& nazwa, int32_t nr_preta) const;
     void PrzejdzDoPola(QLineEdit* pole);
 

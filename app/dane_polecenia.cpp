@@ -94,14 +94,7 @@ void Tfrm_Dane::PokazDane(const TDanePrzekroju& d) {
 
 void Tfrm_Dane::btn_OK_Dane_Click() {
     TPowod powod;
-    bool przyjete = false;
-    try {
-        przyjete = TGlobal::PrzekazDane(Pola(), &powod);
-    } catch (const TBladPolaPreta& e) {
-        PrzejdzDoPola(PoleONazwie(powody::NazwaPolaPreta(e.Pole()), e.Nr()));
-        throw;
-    }
-    if (!przyjete) {
+    if (!TGlobal::PrzekazDane(Pola(), &powod)) {
         PokazOdmowe(powod);
         return;
     }
@@ -161,7 +154,7 @@ void Tfrm_Dane::btn_Wczytaj_Click() {
         dialogi_->Otworz(DialogDanych(tytul_wczytywania_danych, Jezyk()));
     if (!plik) return;
     try {
-        WczytajDane(plik->nazwa, plik->indeks_filtra, d);
+        WczytajDane(plik->nazwa, d);
     } catch (...) {
         // What was read before the failure shows; the tab stays.
         PokazDane(d);
@@ -181,9 +174,13 @@ void Tfrm_Dane::btn_Wczytaj_Click() {
 }
 
 void Tfrm_Dane::btn_Zapisz_Click() {
-    const std::optional<TWybranyPlik> plik =
-        dialogi_->ZapiszWRodzaju(DialogDanych(tytul_zapisywania_danych, Jezyk()));
+    TDialogZapisu dialog = DialogDanych(tytul_zapisywania_danych, Jezyk());
+    dialog.nazwa_do_zapisu = [](const std::string& nazwa, int indeks_filtra) {
+        return PlikDoZapisu(nazwa, indeks_filtra).nazwa;
+    };
+    const std::optional<TWybranyPlik> plik = dialogi_->ZapiszWRodzaju(dialog);
     if (!plik) return;
+    // The chosen type decides the form, and the name follows it.
     ZapiszDane(plik->nazwa, plik->indeks_filtra, Dane());
 }
 

@@ -1,13 +1,39 @@
 #include "app/dialogi.h"
 
+#include <QFileInfo>
 #include <QPrinterInfo>
 
 namespace {
 
+// Gives the name typed the one the save will go under before the dialog
+// accepts it, so that the question about replacing a file is about that file.
+class TDialogPliku : public QFileDialog {
+  public:
+    TDialogPliku(QWidget* rodzic, const TDialogZapisu& d)
+        : QFileDialog(rodzic, QString::fromStdString(d.tytul)),
+          nazwa_do_zapisu_(d.nazwa_do_zapisu) {}
+
+    void accept() override {
+        const QStringList pliki = selectedFiles();
+        if (nazwa_do_zapisu_ && acceptMode() == AcceptSave && !pliki.isEmpty() &&
+            !QFileInfo(pliki.front()).isDir()) {
+            const int typ = static_cast<int>(nameFilters().indexOf(selectedNameFilter())) + 1;
+            const QString nazwa =
+                QString::fromStdString(nazwa_do_zapisu_(pliki.front().toStdString(), typ));
+            if (nazwa != pliki.front()) selectFile(nazwa);
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    std::function<std::string(const std::string&, int)> nazwa_do_zapisu_;
+};
+
 std::unique_ptr<QFileDialog> UtworzDialog(const TDialogZapisu& d, QWidget* rodzic) {
-    auto dialog = std::make_unique<QFileDialog>(rodzic, QString::fromStdString(d.tytul));
+    auto dialog = std::make_unique<TDialogPliku>(rodzic, d);
     dialog->setNameFilters(QString::fromStdString(d.filtr).split(QStringLiteral(";;")));
-    dialog->setDefaultSuffix(QString::fromStdString(d.rozszerzenie));
+    // The naming rule decides the extension of a name typed without one.
+    if (!d.nazwa_do_zapisu) dialog->setDefaultSuffix(QString::fromStdString(d.rozszerzenie));
     if (!d.katalog.empty()) dialog->setDirectory(QString::fromStdString(d.katalog));
     if (!d.nazwa.empty()) {
         QString nazwa = QString::fromStdString(d.nazwa);

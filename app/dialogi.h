@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QPrinter>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,10 @@ struct TDialogZapisu {
     std::string nazwa;         // the name offered, without its extension
     std::string rozszerzenie;  // added to a name given without one
     std::string katalog;       // the folder shown first; empty for the last one used
+    // When given, the name a save goes under, from the name typed and the
+    // type's entry (1-based): the dialog asks about replacing that file, and
+    // it takes the place of adding `rozszerzenie`.
+    std::function<std::string(const std::string& nazwa, int indeks_filtra)> nazwa_do_zapisu;
 };
 
 // A file chosen in a dialog that offers several file types: its name and the

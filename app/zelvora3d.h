@@ -15,6 +15,7 @@
 #include "app/widok_okna.h"
 #include "cuts/ciecia.h"
 #include "cuts/rysunek_ciecia.h"
+#include "engine/obliczenia.h"
 #include "engine/poziomy.h"
 #include "engine/ramka.h"
 #include "view3d/widok.h"
@@ -31,7 +32,6 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTimer;
-class TObliczenia;
 class TDialogi;
 class Tfrm_Dane;
 class TEdycjaZEtykieta;
@@ -79,6 +79,9 @@ class Tfrm_Zelvora3D : public QWidget {
 
     // The save dialogs and the printer the window asks for.
     void UstawDialogi(std::unique_ptr<TDialogi> dialogi);
+    // How the next computations make each meridian; a test puts in one that
+    // fails or waits, to see the window through such a computation.
+    void UstawFabrykeRamek(TFabrykaRamek fabryka) { fabryka_ramek_ = std::move(fabryka); }
 
   protected:
     bool event(QEvent* e) override;
@@ -205,6 +208,7 @@ class Tfrm_Zelvora3D : public QWidget {
     // Declared after the meridians it writes: it ends before they go.
     std::unique_ptr<TObliczenia> obliczenia_;
     int32_t numer_obliczen_ = 0;
+    TFabrykaRamek fabryka_ramek_ = RamkaSzybka;
     TPoziomy poziomy;
     bool pokaz_powierzchnie = false;
     bool pokaz_ciecie_poziome = false;

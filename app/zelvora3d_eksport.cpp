@@ -10,6 +10,7 @@
 #include "app/komunikaty.h"
 #include "app/kontrolki.h"
 #include "app/zelvora3d.h"
+#include "common/format_obrazu.h"
 #include "cuts/zapis_mn.h"
 #include "lang/teksty.h"
 
@@ -55,8 +56,15 @@ void Tfrm_Zelvora3D::pumi_Zapisz_Click() {
     TDialogZapisu d;
     d.tytul = Tekst(tytul_dialogu_zapisu, jezyk);
     d.filtr = Tekst(filtr_obrazu, jezyk);
-    d.rozszerzenie = "jpg";
-    const std::optional<std::string> nazwa = dialogi_->Zapisz(d);
-    if (!nazwa) return;
-    ZapiszObrazPrzekroju(img_Przekroj_->Bitmapa(), *nazwa);
+    // For the entry of all picture types: lossless, and compressed.
+    d.rozszerzenie = "png";
+    d.nazwa_do_zapisu = [filtr = d.filtr, domyslne = d.rozszerzenie](const std::string& nazwa,
+                                                                     int indeks_filtra) {
+        return NazwaObrazu(nazwa, filtr, indeks_filtra, domyslne);
+    };
+    const std::optional<TWybranyPlik> plik = dialogi_->ZapiszWRodzaju(d);
+    if (!plik) return;
+    // The chosen type gives a name without a known extension its own.
+    ZapiszObrazPrzekroju(img_Przekroj_->Bitmapa(),
+                         d.nazwa_do_zapisu(plik->nazwa, plik->indeks_filtra));
 }

@@ -45,6 +45,7 @@ void Tfrm_Zelvora3D::btn_Oblicz_Click() {
     const int32_t numer = ++numer_obliczen_;
     TObliczenia::TUstawienia u;
     u.liczba_watkow = liczba_procesorow;
+    u.fabryka = fabryka_ramek_;
     // On a worker's thread: the step is posted, never waited for, so that
     // closing the window can wait for the workers without a deadlock.
     u.krok_paska = [this, numer] {

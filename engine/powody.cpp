@@ -51,6 +51,18 @@ TPowod ZlaLiczbaPretow() {
     return Powod(Komunikat(zla_liczba_pretow), "liczba_pretow");
 }
 
+TPowod NieLiczba(const std::string& pole, const TKomunikat& tresc) {
+    TKomunikat miejsce;
+    if (pole == "podzX" || pole == "podzY") {
+        miejsce = Komunikat(przekazanie_pole_podzialu, {pole.substr(4)});
+    } else if (pole == "liczba_pretow") {
+        miejsce = Komunikat(przekazanie_pole_liczby_pretow);
+    } else {
+        miejsce = Komunikat(przekazanie_pole, {pole});
+    }
+    return Powod(Zdanie(miejsce, tresc), pole);
+}
+
 TKomunikat WPoluPreta(int nr, TPolePreta pole, const TKomunikat& tresc) {
     const std::string n = std::to_string(nr);
     switch (pole) {
@@ -67,6 +79,10 @@ TKomunikat WPoluPreta(int nr, TPolePreta pole, const TKomunikat& tresc) {
 TPowod PretPozaZakresem(int nr, TPolePreta pole) {
     return Powod(WPoluPreta(nr, pole, Komunikat(wartosc_preta_poza_zakresem)), NazwaPolaPreta(pole),
                  nr);
+}
+
+TPowod PretNieLiczba(int nr, TPolePreta pole, const TKomunikat& tresc) {
+    return Powod(WPoluPreta(nr, pole, tresc), NazwaPolaPreta(pole), nr);
 }
 
 const char* NazwaPolaPreta(TPolePreta pole) {

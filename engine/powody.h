@@ -29,11 +29,16 @@ TPowod PolkiZaGrube();
 TPowod SrodnikZaSzeroki(const std::string& polka);
 TPowod ZlyPodzial(const std::string& pole);
 TPowod ZlaLiczbaPretow();
+// A field whose text is not a number in the program's form, named as the
+// hand-over names it ("h", "fck", "podzX", "liczba_pretow"), followed by what
+// the conversion says of the text.
+TPowod NieLiczba(const std::string& pole, const TKomunikat& tresc);
 // The fields of a bar row, named as the data files name them.
 enum class TPolePreta { X, Y, pole };
 // "Pręt 3, pole Y: " / "Bar 3, field Y: " followed by what is wrong there.
 TKomunikat WPoluPreta(int nr, TPolePreta pole, const TKomunikat& tresc);
 TPowod PretPozaZakresem(int nr, TPolePreta pole);
+TPowod PretNieLiczba(int nr, TPolePreta pole, const TKomunikat& tresc);
 // The name of a bar's field as the data files give it: "X", "Y", "pole".
 const char* NazwaPolaPreta(TPolePreta pole);
 }  // namespace powody

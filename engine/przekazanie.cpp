@@ -25,12 +25,28 @@ class TOdmowa {
     TPowod powod;
 };
 
-// A real field with a default: rounded to a float at once; a value beyond the
-// float range would turn every later result into infinities.
-float PoleRzeczywiste(const std::string& tekst, long double domyslna, const char* nazwa) {
-    const float wartosc = static_cast<float>(TekstNaRzeczywista(tekst, domyslna));
-    if (!std::isfinite(wartosc)) throw TOdmowa(powody::PozaZakresem(nazwa));
-    return wartosc;
+// A real field, converted strictly: a text that is not a number in the
+// program's form is refused, never replaced by a default. Rounded to a float
+// at once; a value beyond the float range would turn every later result into
+// infinities.
+float PoleRzeczywiste(const std::string& tekst, const char* nazwa) {
+    long double wartosc = 0;
+    try {
+        wartosc = TekstNaRzeczywista(tekst);
+    } catch (const TBladKonwersji& e) {
+        throw TOdmowa(powody::NieLiczba(nazwa, e.Komunikat()));
+    }
+    const float w = static_cast<float>(wartosc);
+    if (!std::isfinite(w)) throw TOdmowa(powody::PozaZakresem(nazwa));
+    return w;
+}
+
+int32_t PoleCalkowite(const std::string& tekst, const char* nazwa) {
+    try {
+        return TekstNaCalkowita(tekst);
+    } catch (const TBladKonwersji& e) {
+        throw TOdmowa(powody::NieLiczba(nazwa, e.Komunikat()));
+    }
 }
 
 void WymagajDodatniej(float wartosc, const char* nazwa) {
@@ -38,8 +54,8 @@ void WymagajDodatniej(float wartosc, const char* nazwa) {
 }
 
 void CzytajGeometrie(const TPolaPrzekroju& pola, TNowyModel& m) {
-    m.bd1 = PoleRzeczywiste(pola.bd1, 0.4L, "bd1");
-    m.h = PoleRzeczywiste(pola.h, 0.6L, "h");
+    m.bd1 = PoleRzeczywiste(pola.bd1, "bd1");
+    m.h = PoleRzeczywiste(pola.h, "h");
     WymagajDodatniej(m.bd1, "bd1");
     WymagajDodatniej(m.h, "h");
     constexpr long double margines = 0.00001L;
@@ -52,8 +68,8 @@ void CzytajGeometrie(const TPolaPrzekroju& pola, TNowyModel& m) {
             m.y_sc = 0;
             return;
         case teownik: {
-            m.bs = PoleRzeczywiste(pola.bs, 0.2L, "bs");
-            m.t1 = PoleRzeczywiste(pola.t1, 0.1L, "t1");
+            m.bs = PoleRzeczywiste(pola.bs, "bs");
+            m.t1 = PoleRzeczywiste(pola.t1, "t1");
             WymagajDodatniej(m.bs, "bs");
             WymagajDodatniej(m.t1, "t1");
             m.bd2 = m.bd1;
@@ -67,10 +83,10 @@ void CzytajGeometrie(const TPolaPrzekroju& pola, TNowyModel& m) {
             return;
         }
         case dwuteownik: {
-            m.bs = PoleRzeczywiste(pola.bs, 0.2L, "bs");
-            m.t1 = PoleRzeczywiste(pola.t1, 0.1L, "t1");
-            m.bd2 = PoleRzeczywiste(pola.bd2, 0.4L, "bd2");
-            m.t2 = PoleRzeczywiste(pola.t2, 0.1L, "t2");
+            m.bs = PoleRzeczywiste(pola.bs, "bs");
+            m.t1 = PoleRzeczywiste(pola.t1, "t1");
+            m.bd2 = PoleRzeczywiste(pola.bd2, "bd2");
+            m.t2 = PoleRzeczywiste(pola.t2, "t2");
             WymagajDodatniej(m.bs, "bs");
             WymagajDodatniej(m.t1, "t1");
             WymagajDodatniej(m.bd2, "bd2");
@@ -94,9 +110,9 @@ void CzytajGeometrie(const TPolaPrzekroju& pola, TNowyModel& m) {
 }
 
 void CzytajLiczbyCalkowite(const TPolaPrzekroju& pola, TNowyModel& m) {
-    m.podzX = TekstNaCalkowita(pola.podzX, 50);
-    m.podzY = TekstNaCalkowita(pola.podzY, 100);
-    m.liczba_pretow = TekstNaCalkowita(pola.liczba_pretow, 4);
+    m.podzX = PoleCalkowite(pola.podzX, "podzX");
+    m.podzY = PoleCalkowite(pola.podzY, "podzY");
+    m.liczba_pretow = PoleCalkowite(pola.liczba_pretow, "liczba_pretow");
     if (m.podzX < 1 || m.podzX > max_podzial) throw TOdmowa(powody::ZlyPodzial("X"));
     if (m.podzY < 1 || m.podzY > max_podzial) throw TOdmowa(powody::ZlyPodzial("Y"));
     if (m.liczba_pretow < 0 || m.liczba_pretow > max_liczba_pretow) {
@@ -105,10 +121,10 @@ void CzytajLiczbyCalkowite(const TPolaPrzekroju& pola, TNowyModel& m) {
 }
 
 void CzytajMaterialy(const TPolaPrzekroju& pola, TNowyModel& m) {
-    m.fck = PoleRzeczywiste(pola.fck, 50.0L, "fck");
-    m.wsp = PoleRzeczywiste(pola.wsp, 1.4L, "wsp");
-    m.fyd = PoleRzeczywiste(pola.fyd, 435.0L, "fyd");
-    m.Es = PoleRzeczywiste(pola.Es, 200.0L, "Es");
+    m.fck = PoleRzeczywiste(pola.fck, "fck");
+    m.wsp = PoleRzeczywiste(pola.wsp, "wsp");
+    m.fyd = PoleRzeczywiste(pola.fyd, "fyd");
+    m.Es = PoleRzeczywiste(pola.Es, "Es");
     WymagajDodatniej(m.fck, "fck");
     WymagajDodatniej(m.wsp, "wsp");
     WymagajDodatniej(m.fyd, "fyd");
@@ -117,16 +133,15 @@ void CzytajMaterialy(const TPolaPrzekroju& pola, TNowyModel& m) {
     m.eps_yd = static_cast<float>(static_cast<long double>(m.fyd) / m.Es);
 }
 
-// A bar value: no default, so a text that is not a number is an error, which
-// names the bar row and the field. Converted in extended precision, divided
-// there (cm² to m² for the area) and rounded to a float once.
+// A bar value, converted in extended precision, divided there (cm² to m² for
+// the area) and rounded to a float once.
 float WartoscPreta(const std::string& tekst, int32_t nr, powody::TPolePreta pole,
                    long double dzielnik) {
     long double wartosc = 0;
     try {
         wartosc = TekstNaRzeczywista(tekst);
     } catch (const TBladKonwersji& e) {
-        throw TBladPolaPreta(powody::WPoluPreta(nr, pole, e.Komunikat()), nr, pole);
+        throw TOdmowa(powody::PretNieLiczba(nr, pole, e.Komunikat()));
     }
     const float wynik = static_cast<float>(wartosc / dzielnik);
     if (!std::isfinite(wynik)) throw TOdmowa(powody::PretPozaZakresem(nr, pole));

@@ -31,22 +31,10 @@ struct TPolaPrzekroju {
 // fyd 435, Es 200, 50 × 100 cells, no bars.
 TPolaPrzekroju PolaPoczatkowe();
 
-// A bar's text that is not a number, with the bar row and the field.
-class TBladPolaPreta : public TBladKonwersji {
-  public:
-    TBladPolaPreta(TKomunikat komunikat, int32_t nr, powody::TPolePreta pole)
-        : TBladKonwersji(std::move(komunikat)), nr_(nr), pole_(pole) {}
-    int32_t Nr() const { return nr_; }
-    powody::TPolePreta Pole() const { return pole_; }
-
-  private:
-    int32_t nr_;
-    powody::TPolePreta pole_;
-};
-
-// TGlobal::PrzekazDane converts and checks every value; only when all pass is
-// the model replaced and its depths and cells rebuilt. On refusal it returns
-// false, fills `powod` (when given) and leaves the model as it was. A bar text
-// that is not a number throws TBladPolaPreta whose message names the bar row
-// and the field ("Bar 3, field Y: 'NaN' is not a valid number."), also
-// leaving the model unchanged.
+// TGlobal::PrzekazDane converts and checks every value its shape reads; only
+// when all pass is the model replaced and its depths and cells rebuilt. On
+// refusal it returns false, fills `powod` (when given) and leaves the model as
+// it was. Every text is converted strictly: one that is not a number in the
+// program's form is refused, naming the field and the text ("Field h: '0.8'
+// is not a valid number.", "Bar 3, field Y: 'NaN' is not a valid number."),
+// never replaced by a default.

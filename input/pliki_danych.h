@@ -18,7 +18,7 @@
 struct TDanePrzekroju {
     int32_t rodzaj_belki = 0;  // index of the shape tab: 0 rectangle, 1 T, 2 I
     std::string fck, wsp, bd1, h, bs, t1, bd2, t2, fyd, Es;
-    int32_t liczba_pretow = 0;                         // bars in use; only these are saved
+    int32_t liczba_pretow = 0;                          // bars in use; only these are saved
     std::array<TWierszPreta, max_liczba_pretow> prety;  // prety[0] is bar 1
 
     bool operator==(const TDanePrzekroju&) const = default;
@@ -34,18 +34,39 @@ class TBladDanych : public TBlad {
 };
 
 // File-type entries of the file dialogs, 1-based; any other entry stands for
-// "all files" and neither saves nor loads anything.
+// "all files".
 constexpr int filtr_tekst = 1;
 constexpr int filtr_xml = 2;
 
-// Saves in the form of the dialog entry. A failed save leaves any previous
-// file of that name as it was.
-void ZapiszDane(const std::string& nazwa_pliku, int indeks_filtra, const TDanePrzekroju& dane);
+enum class TFormaPliku { tekst, xml };
 
-// Loads in the form of the dialog entry, overwriting the fields of `dane` in
-// file order: after a failure the fields read so far keep their new texts.
-// Bars beyond the count read keep their old texts.
-void WczytajDane(const std::string& nazwa_pliku, int indeks_filtra, TDanePrzekroju& dane);
+// The form a data file's bytes are in: XML when the first character after an
+// optional byte-order mark and white space is '<', as an XML declaration or
+// a root element begins; the text form otherwise (it begins with the kind's
+// digits). UTF-16 is recognised with or without its mark.
+TFormaPliku FormaZTresci(std::string_view bajty);
+
+// Where a save of dialog entry `indeks_filtra` goes, and in which form.
+struct TPlikDoZapisu {
+    std::string nazwa;
+    TFormaPliku forma = TFormaPliku::tekst;
+};
+// A name with no extension, or with the other form's (.xml for the text
+// form, any letter case), gets the entry's own (.txt or .xml); any other name
+// is kept. With "all files" the name is kept and decides: .xml is the XML
+// form, anything else the text form.
+TPlikDoZapisu PlikDoZapisu(const std::string& nazwa_pliku, int indeks_filtra);
+
+// Saves under the name and in the form PlikDoZapisu gives, and returns that
+// name. A failed save leaves any previous file of that name as it was.
+std::string ZapiszDane(const std::string& nazwa_pliku, int indeks_filtra,
+                       const TDanePrzekroju& dane);
+
+// Loads in the form the content is in (FormaZTresci), whatever the file's
+// name or the dialog entry it was chosen with, overwriting the fields of
+// `dane` in file order: after a failure the fields read so far keep their
+// new texts. Bars beyond the count read keep their old texts.
+void WczytajDane(const std::string& nazwa_pliku, TDanePrzekroju& dane);
 
 void ZapiszTekst(const std::string& nazwa_pliku, const TDanePrzekroju& dane);
 void WczytajTekst(const std::string& nazwa_pliku, TDanePrzekroju& dane);

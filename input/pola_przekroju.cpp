@@ -41,3 +41,21 @@ TDanePrzekroju DaneZPol(const TPolaPrzekroju& p) {
     d.prety = p.prety;
     return d;
 }
+
+std::optional<std::string> ZPrzecinkiemDziesietnym(std::string_view tekst) {
+    // One point and no comma: "1.000.000" and "1.234,5" are left for the
+    // engineer to read, not guessed at.
+    const size_t kropka = tekst.find('.');
+    if (kropka == std::string_view::npos || tekst.find('.', kropka + 1) != std::string_view::npos ||
+        tekst.find(',') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string z_przecinkiem(tekst);
+    z_przecinkiem[kropka] = ',';
+    try {
+        TekstNaRzeczywista(z_przecinkiem);
+    } catch (const TBladKonwersji&) {
+        return std::nullopt;
+    }
+    return z_przecinkiem;
+}

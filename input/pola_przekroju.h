@@ -3,6 +3,10 @@
 // window hands over, so that the window, its files and the headless tool
 // agree on which text is which.
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/przekazanie.h"
 #include "input/pliki_danych.h"
 
@@ -18,3 +22,8 @@ TPolaPrzekroju PolaZDanych(const TDanePrzekroju& d, const TPolaPrzekroju& okno);
 // The record a save writes from the fields: the count is the bar-count
 // field's number, limited to 0 … 50.
 TDanePrzekroju DaneZPol(const TPolaPrzekroju& p);
+
+// A real number typed with a decimal point ("0.8", "-0.25", "3.14e2"), which
+// the program does not read as a number, in the comma form it does read
+// ("0,8"); nothing for any other text, a number or not.
+std::optional<std::string> ZPrzecinkiemDziesietnym(std::string_view tekst);

@@ -461,6 +461,11 @@ const char* const teksty[2 * liczba_pozycji] = {
     "                    (nearly uniform compression); that one lies a little\n"
     "                    above Nmax, so the M-N file's extreme points reach a\n"
     "                    little beyond the range\n",
+    // The hand-over: a field whose text is not a number. %1: the field, as the files name it
+    "Pole %1: ", "Field %1: ",
+    // %1: the direction, X or Y
+    "Podział %1: ", "Grid %1: ",
+    "Liczba prętów: ", "Number of bars: ",
 };
 // clang-format on
 

@@ -241,6 +241,10 @@ enum TPozycja : int32_t {
 
     // The batch tool's help: what its numbers mean.
     pomoc_znaczenie_liczb,
+    // The hand-over: a field whose text is not a number in the program's form.
+    przekazanie_pole,
+    przekazanie_pole_podzialu,
+    przekazanie_pole_liczby_pretow,
 
     liczba_pozycji
 };

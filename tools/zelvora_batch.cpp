@@ -51,7 +51,7 @@ TPolaPrzekroju PolaOkna(const TArgumenty& a) {
 
 TDanePrzekroju CzytajPrzekroj(const TArgumenty& a) {
     TDanePrzekroju d = DanePoczatkowe();
-    if (a.plik) WczytajDane(*a.plik, FormaPliku(a) == TForma::xml ? filtr_xml : filtr_tekst, d);
+    if (a.plik) WczytajDane(*a.plik, d);
     return d;
 }
 

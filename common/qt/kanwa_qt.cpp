@@ -123,7 +123,7 @@ void ZapiszObraz(const QImage& obraz, const std::string& nazwa_pliku, TZapisRaze
     QByteArray bajty;
     QBuffer bufor(&bajty);
     bufor.open(QIODevice::WriteOnly);
-    if (!obraz.save(&bufor, format, 95)) {
+    if (!obraz.save(&bufor, format, JakoscObrazu(format))) {
         throw TBlad(Komunikat(nieznany_format_obrazu, {Zacytuj(nazwa_pliku)}));
     }
     const std::string_view zawartosc(bajty.constData(), bajty.size());

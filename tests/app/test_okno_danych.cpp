@@ -391,9 +391,20 @@ TEST_F(Dane, OkOdrzucone) {
          "Podział Y musi być liczbą całkowitą od 1 do 1000."},
         {0, 3, "edt_pret_3_2", "1e50", TRodzajKomunikatu::informacja,
          "Pręt 3, pole Y: wartość jest poza zakresem liczb."},
-        {0, 40, "edt_pret_37_3", "3.14", TRodzajKomunikatu::blad,
-         "Podczas działania programu wystąpił błąd: \r\n"
+        // A text that is not a number in the program's form, in any field
+        // the shape reads, is refused by name, never replaced by a default.
+        {0, 40, "edt_pret_37_3", "3.14", TRodzajKomunikatu::informacja,
          "Pręt 37, pole przekroju: '3.14' nie jest poprawną liczbą."},
+        {0, 0, "lbe_h_", "0.8", TRodzajKomunikatu::informacja,
+         "Pole h: '0.8' nie jest poprawną liczbą."},
+        {0, 0, "lbe_fck_", "abc", TRodzajKomunikatu::informacja,
+         "Pole fck: 'abc' nie jest poprawną liczbą."},
+        {2, 0, "lbe_t2_", "", TRodzajKomunikatu::informacja,
+         "Pole t2: '' nie jest poprawną liczbą."},
+        {0, 0, "lbe_Es_", "2e5 MPa", TRodzajKomunikatu::informacja,
+         "Pole Es: '2e5 MPa' nie jest poprawną liczbą."},
+        {0, 0, "lbe_podzX_", "50.0", TRodzajKomunikatu::informacja,
+         "Podział X: '50.0' nie jest poprawną liczbą całkowitą."},
     };
     for (const auto& p : przypadki) {
         PokazDane();
@@ -404,7 +415,7 @@ TEST_F(Dane, OkOdrzucone) {
         const QString przed = pole->text();
         pole->setText(p.tekst);
         // Focus elsewhere first, to see OK take the user back.
-        E("lbe_fck_")->setFocus();
+        E(p.pole == std::string("lbe_fck_") ? "lbe_wsp_" : "lbe_fck_")->setFocus();
         zapis.Wyczysc();
         KliknijD("btn_OK_Dane_");
         ASSERT_EQ(zapis.Liczba(), 1u) << p.pole;
@@ -425,6 +436,57 @@ TEST_F(Dane, OkOdrzucone) {
     KliknijD("btn_OK_Dane_");
     ASSERT_EQ(zapis.Liczba(), 1u);
     EXPECT_EQ(zapis.Ostatni().tekst, "The flange thickness t1 must be less than the height h.");
+    E("lbe_t1_")->setText("0,1");
+    E("lbe_fck_")->setText("C30");
+    zapis.Wyczysc();
+    KliknijD("btn_OK_Dane_");
+    ASSERT_EQ(zapis.Liczba(), 1u);
+    EXPECT_EQ(zapis.Ostatni().tekst, "Field fck: 'C30' is not a valid number.");
+    EXPECT_EQ(dane->focusWidget(), E("lbe_fck_"));
+}
+
+// Leaving a real-number field shows a number typed with a decimal point in
+// the comma form the hand-over reads; other texts, and the integer fields,
+// stay as typed. Each bar cell is a field of its own: moving to the next
+// cell leaves it.
+TEST_F(Dane, OpuszczonePolePrzecinkiem) {
+    PokazDane();
+    UstawLiczbePretow(1);
+    const struct {
+        const char* pole;
+        const char* wpisany;
+        const char* po_opuszczeniu;
+    } przypadki[] = {
+        {"lbe_h_", "0.8", "0,8"},           {"lbe_fck_", "37.5", "37,5"},
+        {"lbe_Es_", "2.1e2", "2,1e2"},      {"edt_pret_1_1", "-0.25", "-0,25"},
+        {"edt_pret_1_2", "0.25", "0,25"},   {"edt_pret_1_3", "3.14", "3,14"},
+        {"lbe_wsp_", "abc", "abc"},         {"lbe_bd1_", "0,4", "0,4"},
+        {"lbe_fyd_", "1.000.5", "1.000.5"}, {"lbe_podzX_", "50.0", "50.0"},
+    };
+    for (const auto& p : przypadki) {
+        QLineEdit* pole = E(p.pole);
+        pole->setFocus();
+        pole->selectAll();
+        QTest::keyClicks(pole, p.wpisany);
+        EXPECT_EQ(S(pole->text()), p.wpisany) << "rewritten while typed: " << p.pole;
+        QTest::keyClick(pole, Qt::Key_Tab);
+        EXPECT_NE(dane->focusWidget(), pole) << p.pole;
+        EXPECT_EQ(S(pole->text()), p.po_opuszczeniu) << p.pole;
+    }
+}
+
+// Typed with a point and left for OK, the height is handed over as shown.
+TEST_F(Dane, OkPoPrzecinku) {
+    PokazDane();
+    QLineEdit* h = E("lbe_h_");
+    h->setFocus();
+    h->selectAll();
+    QTest::keyClicks(h, "0.8");
+    KliknijD("btn_OK_Dane_");
+    EXPECT_EQ(zapis.Liczba(), 0u) << zapis.Ostatni().tekst;
+    EXPECT_TRUE(dane->isHidden());
+    EXPECT_EQ(S(h->text()), "0,8");
+    EXPECT_EQ(TGlobal::h, 0.8f);
 }
 
 // Cancel: Calculate needs OK again, even after an accepted one; the fields
@@ -486,17 +548,15 @@ TEST_F(PlikiDanych, ZapisIWczytanie) {
     WpiszTeownik();
     const std::string txt = katalog.Sciezka("t.txt");
     const std::string xml = katalog.Sciezka("t.xml");
-    dialogi->odpowiedzi = {TWybranyPlik{txt, 1}, TWybranyPlik{xml, 2},
-                           TWybranyPlik{katalog.Sciezka("nic.txt"), 3}};
-    for (int i = 0; i < 3; ++i) KliknijD("btn_Zapisz_");
+    dialogi->odpowiedzi = {TWybranyPlik{txt, 1}, TWybranyPlik{xml, 2}};
+    for (int i = 0; i < 2; ++i) KliknijD("btn_Zapisz_");
     ASSERT_EQ(zapis.Liczba(), 0u);
     EXPECT_EQ(Zawartosc(txt),
               "1\r\n30\r\n1,4\r\n0,8\r\n0,6\r\n0,3\r\n0,12\r\n0,4\r\n0,1\r\n435\r\n200\r\n2\r\n"
               "-0,1\r\n-0,25\r\n3,14\r\n0,1\r\n-0,25\r\n3,14\r\n");
     EXPECT_EQ(Zawartosc(xml).rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n", 0), 0u);
-    // The third entry writes nothing.
     EXPECT_EQ(katalog.Pliki().size(), 2u);
-    ASSERT_EQ(dialogi->zapisy.size(), 3u);
+    ASSERT_EQ(dialogi->zapisy.size(), 2u);
     EXPECT_EQ(dialogi->zapisy[0].tytul, "Zapisywanie danych");
     EXPECT_EQ(dialogi->zapisy[0].filtr,
               "Pliki tekstowe (*.txt);;Pliki konfiguracyjne (*.xml);;Wszystkie pliki (*)");
@@ -553,16 +613,46 @@ TEST_F(PlikiDanych, AnulowanyDialogNicNieZmienia) {
     EXPECT_EQ(zapis.Liczba(), 0u);
 }
 
-// The third entry reads nothing: the current tab is selected and refreshed.
-TEST_F(PlikiDanych, WszystkiePlikiNicNieWczytuja) {
+// The chosen type decides the form, and the name gets the type's extension
+// when it has none or the other type's; whatever the name and the type chosen
+// to open it, the file loads back as what it holds. With "all files" the
+// name decides the form.
+TEST_F(PlikiDanych, RozszerzenieTypuIFormaZTresci) {
     PokazDane();
-    Zakladka(2);
-    E("lbe_fck_")->setText("31");
-    dialogi->odpowiedzi = {TWybranyPlik{katalog.Sciezka("brak.txt"), 3}};
-    KliknijD("btn_Wczytaj_");
-    EXPECT_EQ(D<QTabWidget>("pgc_Zakladki_")->currentIndex(), 2);
-    EXPECT_EQ(S(E("lbe_fck_")->text()), "31");
-    EXPECT_EQ(zapis.Liczba(), 0u);
+    WpiszTeownik();
+    const struct {
+        const char* wpisana;
+        int typ_zapisu;
+        const char* zapisany;
+        const char* poczatek;
+        int typ_wczytania;
+    } przypadki[] = {
+        {"a.txt", 2, "a.xml", "<?xml", 1}, {"b.xml", 1, "b.txt", "1\r\n30\r\n", 2},
+        {"c", 2, "c.xml", "<?xml", 3},     {"d", 1, "d.txt", "1\r\n30\r\n", 2},
+        {"e.dat", 2, "e.dat", "<?xml", 1}, {"f.xml", 3, "f.xml", "<?xml", 1},
+        {"g", 3, "g", "1\r\n30\r\n", 3},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wpisana);
+        Zakladka(1);
+        dialogi->odpowiedzi = {TWybranyPlik{katalog.Sciezka(p.wpisana), p.typ_zapisu}};
+        KliknijD("btn_Zapisz_");
+        EXPECT_TRUE(Zawartosc(katalog.Sciezka(p.zapisany)).starts_with(p.poczatek));
+        // The dialog is given the same rule, to ask about the right file.
+        ASSERT_TRUE(dialogi->zapisy.back().nazwa_do_zapisu);
+        EXPECT_EQ(dialogi->zapisy.back().nazwa_do_zapisu(katalog.Sciezka(p.wpisana), p.typ_zapisu),
+                  katalog.Sciezka(p.zapisany));
+
+        Zakladka(2);
+        E("lbe_fck_")->setText("99");
+        dialogi->odpowiedzi = {TWybranyPlik{katalog.Sciezka(p.zapisany), p.typ_wczytania}};
+        KliknijD("btn_Wczytaj_");
+        ASSERT_EQ(zapis.Liczba(), 0u) << zapis.Ostatni().tekst;
+        EXPECT_EQ(D<QTabWidget>("pgc_Zakladki_")->currentIndex(), 1);
+        EXPECT_EQ(S(E("lbe_fck_")->text()), "30");
+        EXPECT_EQ(S(Pret(2, 3)->text()), "3,14");
+    }
+    EXPECT_EQ(katalog.Pliki().size(), std::size(przypadki));
 }
 
 // A failed load shows what was read before the failure and keeps the tab;

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -27,6 +28,7 @@ namespace {
 class TDialogiTestowe : public TDialogi {
   public:
     std::optional<std::string> odpowiedz;
+    int typ = 1;  // the file type's entry chosen with it, where one is asked for
     std::unique_ptr<QPrinter> drukarka;
     std::vector<TDialogZapisu> pytania;
     int pytania_o_drukarke = 0;
@@ -34,6 +36,11 @@ class TDialogiTestowe : public TDialogi {
     std::optional<std::string> Zapisz(const TDialogZapisu& d) override {
         pytania.push_back(d);
         return odpowiedz;
+    }
+    std::optional<TWybranyPlik> ZapiszWRodzaju(const TDialogZapisu& d) override {
+        pytania.push_back(d);
+        if (!odpowiedz) return std::nullopt;
+        return TWybranyPlik{*odpowiedz, typ};
     }
     std::unique_ptr<QPrinter> DomyslnaDrukarka() override {
         ++pytania_o_drukarke;
@@ -206,33 +213,45 @@ TEST(Wydruk, ObrazNaStronie) {
     }
 }
 
-// Each name gets the format it asks for; a format Qt cannot write, a bitmap.
+// The chosen file type gives a name without a known extension its own; a
+// name with one keeps it, whatever the type. Each name gets the format it
+// asks for; one Qt cannot write, a bitmap.
 TEST_F(Eksport, ZapiszObraz) {
     CzekajNaInformacje();
+    enum { bmp = 1, jpg, jpeg, gif, png, wszystkie };
     const struct {
         const char* nazwa;
+        int typ;
+        const char* zapisany;
         std::string poczatek;
     } przypadki[] = {
-        {"przekroj.png", "\x89PNG\r\n"},
-        {"przekroj.PNG", "\x89PNG\r\n"},
-        {"przekroj.bmp", "BM"},
-        {"przekroj.jpg", "\xFF\xD8\xFF"},
-        {"przekroj.jpeg", "\xFF\xD8\xFF"},
-        {"przekroj.gif", "BM"},
-        {"przekroj", "BM"},
+        {"wykres", png, "wykres.png", "\x89PNG\r\n"},
+        {"mapa", bmp, "mapa.bmp", "BM"},
+        {"zdjecie", jpeg, "zdjecie.jpeg", "\xFF\xD8\xFF"},
+        {"dowolny", wszystkie, "dowolny.png", "\x89PNG\r\n"},
+        {"przekroj.png", jpg, "przekroj.png", "\x89PNG\r\n"},
+        {"przekroj.PNG", bmp, "przekroj.PNG", "\x89PNG\r\n"},
+        {"przekroj.bmp", png, "przekroj.bmp", "BM"},
+        {"przekroj.jpg", png, "przekroj.jpg", "\xFF\xD8\xFF"},
+        {"przekroj.jpeg", bmp, "przekroj.jpeg", "\xFF\xD8\xFF"},
+        {"przekroj.gif", gif, "przekroj.gif", "BM"},
+        {"przekroj.v2", png, "przekroj.v2.png", "\x89PNG\r\n"},
     };
     for (const auto& p : przypadki) {
+        const size_t pliki = katalog.Pliki().size();
         dialogi->odpowiedz = katalog.Sciezka(p.nazwa);
+        dialogi->typ = p.typ;
         WybierzZMenu("pumi_Zapisz_");
-        const std::string bajty = Zawartosc(katalog.Sciezka(p.nazwa));
-        EXPECT_TRUE(bajty.starts_with(p.poczatek)) << p.nazwa;
-        const QImage wczytany(QString::fromStdString(katalog.Sciezka(p.nazwa)));
-        EXPECT_EQ(wczytany.size(), okno->ObrazPrzekroju().size()) << p.nazwa;
+        const std::string bajty = Zawartosc(katalog.Sciezka(p.zapisany));
+        EXPECT_TRUE(bajty.starts_with(p.poczatek)) << p.nazwa << " " << p.typ;
+        EXPECT_EQ(katalog.Pliki().size(), pliki + 1) << "only " << p.zapisany << " is written";
+        const QImage wczytany(QString::fromStdString(katalog.Sciezka(p.zapisany)));
+        EXPECT_EQ(wczytany.size(), okno->ObrazPrzekroju().size()) << p.zapisany;
     }
     ASSERT_FALSE(dialogi->pytania.empty());
     const TDialogZapisu& d = dialogi->pytania.back();
     EXPECT_EQ(d.tytul, "Zapis do pliku");
-    EXPECT_EQ(d.rozszerzenie, "jpg");
+    EXPECT_EQ(d.rozszerzenie, "png");
     EXPECT_EQ(d.nazwa, "");
     EXPECT_EQ(d.katalog, "");
     EXPECT_TRUE(d.filtr.starts_with("Bitmaps (*.bmp);;JPEG Image File (*.jpg);;")) << d.filtr;
@@ -285,6 +304,45 @@ TEST(DialogZapisu, Ustawienia) {
     ASSERT_EQ(dialog->selectedFiles().size(), 1);
     EXPECT_EQ(S(dialog->selectedFiles()[0]), katalog.Katalog() + "/tolvenka.txt");
     EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+// With a naming rule the dialog itself gives the name typed the one the save
+// goes under, from the type chosen, before it accepts (and before it asks
+// about replacing that file); a folder typed is still entered, not named.
+TEST(DialogZapisu, NazwaWedlugTypu) {
+    TKatalogTymczasowy katalog;
+    std::filesystem::create_directory(katalog.Sciezka("folder"));
+    TDialogZapisu d;
+    d.filtr = "PNG Image (*.png);;JPEG Image File (*.jpg)";
+    d.rozszerzenie = "png";
+    d.katalog = katalog.Katalog() + "/";
+    d.nazwa_do_zapisu = [](const std::string& nazwa, int typ) {
+        return nazwa + (typ == 1 ? ".png" : ".jpg");
+    };
+    const struct {
+        const char* typ;
+        const char* wpisana;
+        const char* wybrana;  // nothing: the dialog is not accepted
+    } przypadki[] = {
+        {"JPEG Image File (*.jpg)", "wykres", "wykres.jpg"},
+        {"PNG Image (*.png)", "wykres", "wykres.png"},
+        {"PNG Image (*.png)", "folder", nullptr},
+    };
+    for (const auto& p : przypadki) {
+        const std::unique_ptr<QFileDialog> dialog = UtworzDialogZapisu(d, nullptr);
+        EXPECT_EQ(S(dialog->defaultSuffix()), "");
+        dialog->selectNameFilter(QString::fromLatin1(p.typ));
+        dialog->selectFile(QString::fromLatin1(p.wpisana));
+        QMetaObject::invokeMethod(dialog.get(), "accept");
+        if (!p.wybrana) {
+            EXPECT_EQ(dialog->result(), QDialog::Rejected);
+            EXPECT_EQ(S(dialog->directory().absolutePath()), katalog.Sciezka(p.wpisana));
+            continue;
+        }
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        ASSERT_EQ(dialog->selectedFiles().size(), 1) << p.wpisana;
+        EXPECT_EQ(S(dialog->selectedFiles()[0]), katalog.Sciezka(p.wybrana)) << p.typ;
+    }
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/model.h"
@@ -135,6 +138,105 @@ TEST_F(Obliczenia, BladWObsludzeDanych) {
     QTest::mouseClick(DaneOK(*okno), Qt::LeftButton);
     EXPECT_EQ(TGlobal::podzX, 50);
     EXPECT_EQ(zapis.Liczba(), 1u);
+}
+
+// After a computation that did not produce a whole surface, or while one
+// runs, nothing is drawn from the meridians: the last surface is gone from
+// the picture and stays gone whatever repaints it (a turn of the view, the
+// language, a cut kind chosen), and nothing that needs a surface can be used.
+class ObliczeniaBezPowierzchni : public OknoWynikow {
+  protected:
+    void SetUp() override {
+        OknoWynikow::SetUp();
+        if (HasFatalFailure()) return;
+        CzekajNaInformacje();
+        // A surface drawn first, so that there is a previous one to leave out.
+        Oblicz(CzteryPretyNaSiatce("10", "20"));
+        ASSERT_TRUE(Doczekaj([&] { return Piksele(okno->ObrazWykresu(), Qt::blue) > 1000; }));
+        ASSERT_TRUE(PrzekazDoOkna(*okno, CzteryPretyNaSiatce("10", "20")));
+        zapis.Wyczysc();
+    }
+
+    // Whatever repaints the window draws no surface and no cut.
+    void NicNieRysujeMeridianow() {
+        const auto puste = [&](const char* kiedy) {
+            okno->FormPaint();
+            EXPECT_EQ(Piksele(okno->ObrazWykresu(), Qt::blue), 0) << kiedy;
+            EXPECT_EQ(Piksele(okno->ObrazWykresu(), Qt::red), 0) << kiedy;
+            const QImage& przekroj = okno->ObrazPrzekroju();
+            EXPECT_EQ(Piksele(przekroj, Qt::white), przekroj.width() * przekroj.height()) << kiedy;
+        };
+        puste("at once");
+        K<QSlider>("tb_Alfa_")->setValue(K<QSlider>("tb_Alfa_")->value() + 30);
+        puste("view turned");
+        Kliknij("img_English_");
+        puste("language switched");
+        Kliknij("img_Polski_");
+        QTest::mouseClick(K<QRadioButton>("rb_Pionowy_"), Qt::LeftButton);
+        puste("cut kind chosen");
+        EXPECT_FALSE(K<QPushButton>("btn_Przekroj_")->isEnabled());
+        EXPECT_FALSE(okno->PokazPowierzchnie());
+        EXPECT_FALSE(okno->PokazCieciePoziome());
+        EXPECT_FALSE(okno->PokazCieciePionowe());
+    }
+};
+
+// A meridian that fails ends the computation with the reason, through the
+// error handler; the data can be changed, nothing else needs the surface, and
+// the next computation runs as usual.
+TEST_F(ObliczeniaBezPowierzchni, Nieudane) {
+    okno->UstawFabrykeRamek([](int32_t kat) -> std::unique_ptr<TRamka> {
+        if (kat == 200) throw std::runtime_error("no memory for meridian 200");
+        return RamkaSzybka(kat);
+    });
+    Kliknij("btn_Oblicz_");
+    EXPECT_TRUE(Doczekaj([&] { return !okno->ObliczeniaTrwaja(); }, 120000));
+    ASSERT_EQ(zapis.Liczba(), 1u);
+    EXPECT_EQ(zapis.Ostatni().rodzaj, TRodzajKomunikatu::blad);
+    EXPECT_EQ(zapis.Ostatni().tekst,
+              "Podczas działania programu wystąpił błąd: \r\n"
+              "Obliczenia się nie powiodły: no memory for meridian 200");
+    EXPECT_EQ(Polecenia(), (TStanPolecen{true, false, false, false}));
+    EXPECT_TRUE(Pamietnik().isEmpty());
+    EXPECT_TRUE(DaneOK(*okno)->isEnabled());
+    NicNieRysujeMeridianow();
+
+    okno->UstawFabrykeRamek(RamkaSzybka);
+    Oblicz(CzteryPretyNaSiatce("10", "20"));
+    EXPECT_EQ(Pamietnik(), QStringList{QStringLiteral("obliczenia zakończone")});
+    EXPECT_TRUE(Doczekaj([&] { return Piksele(okno->ObrazWykresu(), Qt::blue) > 1000; }));
+    EXPECT_EQ(zapis.Liczba(), 1u);
+}
+
+// While the workers have not finished, every command waits, the data
+// window's OK too, and the old surface is not drawn in the meantime.
+TEST_F(ObliczeniaBezPowierzchni, Nieukonczone) {
+    std::atomic<bool> wolno{false};
+    okno->UstawFabrykeRamek([&wolno](int32_t kat) {
+        while (kat == 300 && !wolno.load()) std::this_thread::yield();
+        return RamkaSzybka(kat);
+    });
+    Kliknij("btn_Oblicz_");
+    // Every meridian is done but those of the worker held at meridian 300.
+    const int32_t watki = LiczbaProcesorow();
+    int32_t ostatni = 0;
+    for (int32_t nr = 0; nr < watki; ++nr) {
+        const TBlok b = BlokWatku(nr, watki);
+        if (b.pierwszy <= 300 && 300 <= b.ostatni) ostatni = b.ostatni;
+    }
+    EXPECT_TRUE(Doczekaj([&] { return Postep() == 360 - (ostatni - 299); }, 60000));
+    ASSERT_TRUE(okno->ObliczeniaTrwaja());
+    EXPECT_EQ(Polecenia(), (TStanPolecen{false, false, false, false}));
+    EXPECT_FALSE(DaneOK(*okno)->isEnabled());
+    EXPECT_TRUE(Pamietnik().isEmpty());
+    NicNieRysujeMeridianow();
+    EXPECT_EQ(Polecenia(), (TStanPolecen{false, false, false, false}));
+
+    wolno.store(true);
+    EXPECT_TRUE(Doczekaj([&] { return !okno->ObliczeniaTrwaja(); }, 120000));
+    EXPECT_EQ(Pamietnik(), QStringList{QStringLiteral("obliczenia zakończone")});
+    EXPECT_TRUE(okno->PokazPowierzchnie());
+    EXPECT_EQ(zapis.Liczba(), 0u);
 }
 
 }  // namespace

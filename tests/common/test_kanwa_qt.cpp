@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <climits>
+#include <filesystem>
 
 #include "common/qt/kanwa_qt.h"
 #include "tests/wspolne/pliki_testowe.h"
@@ -89,6 +90,30 @@ TEST(KanwaQt, ZapisObrazu) {
                              {"e.gif", ".png, .bmp, .jpg and .jpeg"}));
     EXPECT_FALSE(ZnanyFormatObrazu("obraz.gif"));
     EXPECT_TRUE(ZnanyFormatObrazu("OBRAZ.PNG"));
+}
+
+// A PNG is stored compressed: a 600 × 600 drawing of lines on white, over a
+// megabyte of pixels, takes a few kilobytes, and reads back pixel for pixel.
+TEST(KanwaQt, PngSkompresowany) {
+    TKatalogTymczasowy k;
+    QImage obraz(600, 600, QImage::Format_RGB32);
+    {
+        TKanwaQt c(obraz);
+        c.UstawPedzel(kolory::bialy);
+        c.WypelnijProstokat(0, 0, 600, 600);
+        c.UstawPioro(kolory::zielony, 1);
+        for (int i = 0; i <= 600; i += 50) {
+            c.PrzesunDo(i, 0);
+            c.LiniaDo(i, 600);
+            c.PrzesunDo(0, i);
+            c.LiniaDo(600, i);
+        }
+    }
+    const std::string nazwa = k.Sciezka("ciecie.png");
+    ZapiszObraz(obraz, nazwa);
+    EXPECT_LT(std::filesystem::file_size(nazwa), 64u * 1024u);
+    const QImage wczytany(QString::fromStdString(nazwa));
+    EXPECT_EQ(wczytany.convertToFormat(QImage::Format_RGB32), obraz);
 }
 
 }  // namespace

@@ -86,15 +86,6 @@ TEST(Przekazanie, Prety) {
     EXPECT_EQ(TGlobal::prety[3].Y, -0.25f);
 }
 
-TEST(Przekazanie, PoleDomyslneGdyTekstNieJestLiczba) {
-    TPolaPrzekroju pola = PolaPrzekroju(prostokat);
-    pola.h = "0.5";  // a point instead of the comma
-    pola.podzX = "abc";
-    Przekaz(pola);
-    EXPECT_EQ(TGlobal::h, 0.6f);
-    EXPECT_EQ(TGlobal::podzX, 50);
-}
-
 // Everything a hand-over may change, to prove that a refusal changed nothing.
 auto StanModelu() {
     std::vector<float> komorki;
@@ -161,45 +152,95 @@ TEST(Przekazanie, OdmowaNieZmieniaModelu) {
     }
 }
 
-// A bar text that is not a number: the message names the bar row and the
-// field in both languages, and shows the text as it is, control characters
-// as codes and a NUL without cutting the message short.
-TEST(Przekazanie, PretNieLiczbaToBladKonwersji) {
-    Przekaz(PolaPrzekroju(prostokat));
-    const auto przed = StanModelu();
+// A text that is not a number in the program's form is refused in every
+// field the shape reads, never replaced by a default: the reason names the
+// field and quotes the text as typed (control characters as codes, a NUL
+// without cutting the message short), and the model stays as it was.
+TEST(Przekazanie, TekstNieLiczbaOdrzucony) {
+    using P = TPolaPrzekroju;
     const struct {
-        int wiersz;
-        std::string TWierszPreta::*pole;
+        int32_t rodzaj;
+        std::string P::*pole;  // a field of the form, or none for a bar's
+        int wiersz;            // the bar row, 1-based, for a bar's field
+        std::string TWierszPreta::*pole_preta;
         std::string tekst;
         const char* pl;
         const char* en;
+        const char* wskazane;
     } przypadki[] = {
-        {1, &TWierszPreta::X, "", "Pręt 1, pole X: '' nie jest poprawną liczbą.",
-         "Bar 1, field X: '' is not a valid number."},
-        {3, &TWierszPreta::Y, "NaN", "Pręt 3, pole Y: 'NaN' nie jest poprawną liczbą.",
-         "Bar 3, field Y: 'NaN' is not a valid number."},
-        {4, &TWierszPreta::pole, "3.14", "Pręt 4, pole przekroju: '3.14' nie jest poprawną liczbą.",
-         "Bar 4, field pole (area): '3.14' is not a valid number."},
-        {2, &TWierszPreta::Y, std::string("0,1\0\x1b[2J", 8),
+        {prostokat, &P::h, 0, nullptr, "0.8", "Pole h: '0.8' nie jest poprawną liczbą.",
+         "Field h: '0.8' is not a valid number.", "h"},
+        {prostokat, &P::bd1, 0, nullptr, "", "Pole bd1: '' nie jest poprawną liczbą.",
+         "Field bd1: '' is not a valid number.", "bd1"},
+        {teownik, &P::bs, 0, nullptr, "-0.25", "Pole bs: '-0.25' nie jest poprawną liczbą.",
+         "Field bs: '-0.25' is not a valid number.", "bs"},
+        {teownik, &P::t1, 0, nullptr, "0,1 m", "Pole t1: '0,1 m' nie jest poprawną liczbą.",
+         "Field t1: '0,1 m' is not a valid number.", "t1"},
+        {dwuteownik, &P::bd2, 0, nullptr, "abc", "Pole bd2: 'abc' nie jest poprawną liczbą.",
+         "Field bd2: 'abc' is not a valid number.", "bd2"},
+        {dwuteownik, &P::t2, 0, nullptr, "0.1", "Pole t2: '0.1' nie jest poprawną liczbą.",
+         "Field t2: '0.1' is not a valid number.", "t2"},
+        {prostokat, &P::fck, 0, nullptr, "C30", "Pole fck: 'C30' nie jest poprawną liczbą.",
+         "Field fck: 'C30' is not a valid number.", "fck"},
+        {prostokat, &P::wsp, 0, nullptr, "1.4", "Pole wsp: '1.4' nie jest poprawną liczbą.",
+         "Field wsp: '1.4' is not a valid number.", "wsp"},
+        {prostokat, &P::fyd, 0, nullptr, "inf", "Pole fyd: 'inf' nie jest poprawną liczbą.",
+         "Field fyd: 'inf' is not a valid number.", "fyd"},
+        {prostokat, &P::Es, 0, nullptr, "1e99999", "Pole Es: '1e99999' jest poza zakresem liczb.",
+         "Field Es: '1e99999' is out of the number range.", "Es"},
+        {prostokat, &P::podzX, 0, nullptr, "abc",
+         "Podział X: 'abc' nie jest poprawną liczbą całkowitą.",
+         "Grid X: 'abc' is not a valid integer.", "podzX"},
+        {prostokat, &P::podzY, 0, nullptr, "100,5",
+         "Podział Y: '100,5' nie jest poprawną liczbą całkowitą.",
+         "Grid Y: '100,5' is not a valid integer.", "podzY"},
+        {prostokat, &P::liczba_pretow, 0, nullptr, "",
+         "Liczba prętów: '' nie jest poprawną liczbą całkowitą.",
+         "Number of bars: '' is not a valid integer.", "liczba_pretow"},
+        {prostokat, nullptr, 1, &TWierszPreta::X, "",
+         "Pręt 1, pole X: '' nie jest poprawną liczbą.",
+         "Bar 1, field X: '' is not a valid number.", "X"},
+        {prostokat, nullptr, 3, &TWierszPreta::Y, "NaN",
+         "Pręt 3, pole Y: 'NaN' nie jest poprawną liczbą.",
+         "Bar 3, field Y: 'NaN' is not a valid number.", "Y"},
+        {prostokat, nullptr, 4, &TWierszPreta::pole, "3.14",
+         "Pręt 4, pole przekroju: '3.14' nie jest poprawną liczbą.",
+         "Bar 4, field pole (area): '3.14' is not a valid number.", "pole"},
+        {prostokat, nullptr, 2, &TWierszPreta::Y, std::string("0,1\0\x1b[2J", 8),
          "Pręt 2, pole Y: '0,1\\0\\x1b[2J' nie jest poprawną liczbą.",
-         "Bar 2, field Y: '0,1\\0\\x1b[2J' is not a valid number."},
+         "Bar 2, field Y: '0,1\\0\\x1b[2J' is not a valid number.", "Y"},
     };
+    Przekaz(CzteryPrety());
+    const auto przed = StanModelu();
     for (const auto& p : przypadki) {
         TPolaPrzekroju pola = CzteryPrety();
-        pola.prety[p.wiersz - 1].*p.pole = p.tekst;
-        EXPECT_TRUE(
-            RzucaKomunikat<TBladKonwersji>([&] { TGlobal::PrzekazDane(pola); }, {p.pl, p.en}));
-        // The bar row and the field, for the data window to take the user to.
-        const std::string nazwa = p.pole == &TWierszPreta::X   ? "X"
-                                  : p.pole == &TWierszPreta::Y ? "Y"
-                                                               : "pole";
-        EXPECT_TRUE(RzucaTaki<TBladPolaPreta>([&] { TGlobal::PrzekazDane(pola); },
-                                              [&](const TBladPolaPreta& e) {
-                                                  return e.Nr() == p.wiersz &&
-                                                         powody::NazwaPolaPreta(e.Pole()) == nazwa;
-                                              }));
+        pola.rodzaj = p.rodzaj;
+        if (p.pole) pola.*p.pole = p.tekst;
+        if (p.pole_preta) pola.prety[p.wiersz - 1].*p.pole_preta = p.tekst;
+        TPowod powod;
+        EXPECT_FALSE(TGlobal::PrzekazDane(pola, &powod)) << p.en;
+        EXPECT_EQ(powod.pl, p.pl);
+        EXPECT_EQ(powod.en, p.en);
+        EXPECT_EQ(powod.pole, p.wskazane) << p.en;
+        EXPECT_EQ(powod.nr_preta, p.wiersz) << p.en;
         EXPECT_TRUE(StanModelu() == przed) << p.en;
     }
+}
+
+// Only the fields the shape reads are converted: a rectangle keeps whatever
+// its hidden T- and I-section fields hold, and the rows beyond the bar count
+// are not read, as files saved from any tab rely on.
+TEST(Przekazanie, NieczytanePolaNieSprawdzane) {
+    TPolaPrzekroju pola = CzteryPrety();
+    pola.bs = pola.t1 = pola.bd2 = pola.t2 = "x";
+    pola.prety[4] = {"a", "b", "c"};
+    Przekaz(pola);
+    EXPECT_EQ(TGlobal::liczba_pretow, 4);
+    pola.rodzaj = teownik;
+    pola.bs = "0,2";
+    pola.t1 = "0,1";
+    Przekaz(pola);
+    EXPECT_EQ(TGlobal::bd2, TGlobal::bd1);
 }
 
 // A bar value beyond the float range is refused, naming the bar and the field.

@@ -131,37 +131,128 @@ TEST_F(PlikiDanych, TeownikWObuFormach) {
         ZapiszDane(plik, forma.filtr, Teownik());
         EXPECT_EQ(WczytajPlik(plik), Polacz(forma.wiersze));
         TDanePrzekroju wczytane;
-        WczytajDane(plik, forma.filtr, wczytane);
+        WczytajDane(plik, wczytane);
         EXPECT_EQ(wczytane, Teownik());
     }
 }
 
-// The form follows the dialog entry, never the name: an XML file saved under
-// .txt and loaded as text fails on its first line and changes nothing.
-TEST_F(PlikiDanych, FormaWedlugFiltraNieNazwy) {
-    const std::string plik = Sciezka("teownik.txt");
-    ZapiszDane(plik, filtr_xml, Teownik());
-    EXPECT_EQ(WczytajPlik(plik), Polacz(xml_teownika));
-    TDanePrzekroju d = Stary();
-    EXPECT_TRUE(RzucaKomunikat<TBladDanych>(
-        [&] { WczytajDane(plik, filtr_tekst, d); },
-        {"Plik '" + plik + "', wiersz 1: rodzaj przekroju '<?xml' nie jest liczbą całkowitą.",
-         "File '" + plik + "', line 1: the shape kind '<?xml' is not an integer."}));
-    EXPECT_EQ(d, Stary());
+// Loading recognises the form from the content, whatever the name: an XML
+// file under a .txt name, or a text file under .xml or no extension at all,
+// load as what they are.
+TEST_F(PlikiDanych, FormaZTresciNieZNazwy) {
+    const struct {
+        const char* nazwa;
+        void (*zapisz)(const std::string&, const TDanePrzekroju&);
+    } przypadki[] = {
+        {"xml_jako.txt", ZapiszXML},
+        {"xml_bez_rozszerzenia", ZapiszXML},
+        {"tekst_jako.xml", ZapiszTekst},
+        {"tekst.dat", ZapiszTekst},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const std::string plik = Sciezka(p.nazwa);
+        p.zapisz(plik, Teownik());
+        TDanePrzekroju d = Stary();
+        WczytajDane(plik, d);
+        TDanePrzekroju oczekiwane = Stary();
+        UstawTeownik(oczekiwane);
+        EXPECT_EQ(d, oczekiwane);
+    }
 }
 
-// Any other dialog entry ("all files") neither creates nor reads a file.
-TEST_F(PlikiDanych, InnyFiltrNicNieRobi) {
-    const std::string istniejacy = Sciezka("istniejacy.txt");
-    ZapiszTekst(istniejacy, Teownik());
-    for (const int filtr : {0, 3, -1}) {
-        SCOPED_TRACE(filtr);
-        ZapiszDane(Sciezka("nowy.txt"), filtr, Teownik());
-        EXPECT_EQ(PlikiWKatalogu(), std::vector<std::string>{"istniejacy.txt"});
-        TDanePrzekroju d = Stary();
-        WczytajDane(istniejacy, filtr, d);
-        WczytajDane(Sciezka("brak.txt"), filtr, d);
-        EXPECT_EQ(d, Stary());
+// The content rule: '<' first, after an optional byte-order mark and white
+// space, is XML; anything else is the text form.
+TEST(FormaZTresci, PierwszyZnak) {
+    using enum TFormaPliku;
+    const struct {
+        std::string bajty;
+        TFormaPliku forma;
+    } przypadki[] = {
+        {"<?xml version=\"1.0\"?>\r\n<dane_zelvora/>", xml},
+        {"<dane_zelvora/>", xml},
+        {" \t\r\n<?xml", xml},
+        {"\xEF\xBB\xBF<?xml", xml},
+        {"\xEF\xBB\xBF\r\n <dane_zelvora>", xml},
+        {std::string("\xFF\xFE<\0?\0x\0", 8), xml},
+        {std::string("\xFE\xFF\0 \0<\0?", 8), xml},
+        {std::string("<\0?\0x\0m\0l\0", 10), xml},
+        {std::string("\0<\0?\0x\0m\0l", 10), xml},
+        {"1\r\n30\r\n", tekst},
+        {" 1\r\n", tekst},
+        {"", tekst},
+        {" \r\n", tekst},
+        {"\xEF\xBB\xBF"
+         "1\r\n",
+         tekst},
+        {"x<?xml", tekst},
+        {"\xEF\xBB<?xml", tekst},
+        {std::string("\xFF\xFE"
+                     "1\0",
+                     4),
+         tekst},
+        {std::string("\xFF\xFE\x3C\x26", 4), tekst},  // U+263C, not '<'
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(FormaZTresci(p.bajty), p.forma) << ::testing::PrintToString(p.bajty);
+    }
+}
+
+// The name a save goes under: the entry's own extension when the name has
+// none or the other form's; any other name kept. With "all files" the name
+// decides the form.
+TEST(PlikDoZapisu, NazwaIForma) {
+    using enum TFormaPliku;
+    const struct {
+        const char* nazwa;
+        int filtr;
+        const char* do_zapisu;
+        TFormaPliku forma;
+    } przypadki[] = {
+        {"dane", filtr_tekst, "dane.txt", tekst},
+        {"dane", filtr_xml, "dane.xml", xml},
+        {"/k/dane.txt", filtr_xml, "/k/dane.xml", xml},
+        {"/k/dane.xml", filtr_tekst, "/k/dane.txt", tekst},
+        {"/k/dane.XML", filtr_tekst, "/k/dane.txt", tekst},
+        {"/k/dane.Txt", filtr_tekst, "/k/dane.Txt", tekst},
+        {"/k/dane.xml", filtr_xml, "/k/dane.xml", xml},
+        {"/k/dane.dat", filtr_xml, "/k/dane.dat", xml},
+        {"/k/dane.txt.bak", filtr_tekst, "/k/dane.txt.bak", tekst},
+        {"/k/dane.", filtr_xml, "/k/dane.xml", xml},
+        {"/k.d/dane", filtr_tekst, "/k.d/dane.txt", tekst},
+        {"/k/.xml", filtr_tekst, "/k/.xml.txt", tekst},
+        {"/k/dane.xml", 3, "/k/dane.xml", xml},
+        {"/k/dane.XmL", 3, "/k/dane.XmL", xml},
+        {"/k/dane.txt", 3, "/k/dane.txt", tekst},
+        {"/k/dane", 3, "/k/dane", tekst},
+        {"/k/dane.xml", 0, "/k/dane.xml", xml},
+    };
+    for (const auto& p : przypadki) {
+        const TPlikDoZapisu plik = PlikDoZapisu(p.nazwa, p.filtr);
+        EXPECT_EQ(plik.nazwa, p.do_zapisu) << p.nazwa << " " << p.filtr;
+        EXPECT_EQ(plik.forma, p.forma) << p.nazwa << " " << p.filtr;
+    }
+}
+
+// A save goes under the name PlikDoZapisu gives, and only there.
+TEST_F(PlikiDanych, ZapisPodNazwaFormy) {
+    const struct {
+        const char* nazwa;
+        int filtr;
+        const char* zapisany;
+        const std::vector<std::string>& wiersze;
+    } przypadki[] = {
+        {"a.txt", filtr_xml, "a.xml", xml_teownika},
+        {"b.xml", filtr_tekst, "b.txt", tekst_teownika},
+        {"c", filtr_xml, "c.xml", xml_teownika},
+        {"d.xml", 3, "d.xml", xml_teownika},
+        {"e", 3, "e", tekst_teownika},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        EXPECT_EQ(ZapiszDane(Sciezka(p.nazwa), p.filtr, Teownik()), Sciezka(p.zapisany));
+        EXPECT_EQ(WczytajPlik(Sciezka(p.zapisany)), Polacz(p.wiersze));
+        EXPECT_FALSE(fs::exists(Sciezka(p.nazwa)) && std::string(p.nazwa) != p.zapisany);
     }
 }
 
@@ -169,10 +260,9 @@ TEST_F(PlikiDanych, InnyFiltrNicNieRobi) {
 TEST_F(PlikiDanych, WczytanieDwochPretowZostawiaReszte) {
     for (const int filtr : {filtr_tekst, filtr_xml}) {
         SCOPED_TRACE(filtr);
-        const std::string plik = Sciezka("teownik");
-        ZapiszDane(plik, filtr, Teownik());
+        const std::string plik = ZapiszDane(Sciezka("teownik"), filtr, Teownik());
         TDanePrzekroju d = Stary();
-        WczytajDane(plik, filtr, d);
+        WczytajDane(plik, d);
         TDanePrzekroju oczekiwane = Stary();
         UstawTeownik(oczekiwane);
         EXPECT_EQ(d, oczekiwane);
@@ -186,7 +276,7 @@ TEST_F(PlikiDanych, BrakPlikuLubKatalogu) {
         SCOPED_TRACE(filtr);
         const std::string brak = Sciezka("brak");
         TDanePrzekroju d = Stary();
-        EXPECT_TRUE(Rzuca<TBladPliku>([&] { WczytajDane(brak, filtr, d); }, {brak}));
+        EXPECT_TRUE(Rzuca<TBladPliku>([&] { WczytajDane(brak, d); }, {brak}));
         EXPECT_EQ(d, Stary());
         const std::string w_braku = Sciezka("brak/dane");
         EXPECT_TRUE(Rzuca<TBladPliku>([&] { ZapiszDane(w_braku, filtr, Teownik()); }, {w_braku}));
@@ -214,8 +304,7 @@ TEST_P(ZapisIOdczyt, OdtwarzaKazdePole) {
     GetParam().ustaw(zapisane);
     for (const int filtr : GetParam().formy) {
         SCOPED_TRACE(filtr);
-        const std::string plik = Sciezka("dane");
-        ZapiszDane(plik, filtr, zapisane);
+        const std::string plik = ZapiszDane(Sciezka("dane"), filtr, zapisane);
         const std::string bajty = WczytajPlik(plik);
         size_t wierszy = 0;
         for (size_t p = bajty.find("\r\n"); p != std::string::npos; p = bajty.find("\r\n", p + 2)) {
@@ -225,7 +314,7 @@ TEST_P(ZapisIOdczyt, OdtwarzaKazdePole) {
         EXPECT_EQ(wierszy, filtr == filtr_tekst ? 12 + 3 * n : 16 + n);
         EXPECT_EQ(bajty.substr(bajty.size() - 2), "\r\n");
         TDanePrzekroju wczytane;
-        WczytajDane(plik, filtr, wczytane);
+        WczytajDane(plik, wczytane);
         EXPECT_EQ(wczytane, zapisane);
     }
 }
@@ -378,8 +467,7 @@ TEST_F(PlikiDanych, NieudanyZapisZostawiaPoprzedniPlik) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        const std::string plik = Sciezka("dane");
-        ZapiszDane(plik, p.filtr, Teownik());
+        const std::string plik = ZapiszDane(Sciezka("dane"), p.filtr, Teownik());
         const std::string poprzedni = WczytajPlik(plik);
         TDanePrzekroju d = Teownik();
         p.zmien(d);
@@ -388,7 +476,9 @@ TEST_F(PlikiDanych, NieudanyZapisZostawiaPoprzedniPlik) {
                                         {"Nie można zapisać pliku '" + plik + "'" + p.blad.pl,
                                          "Cannot save file '" + plik + "'" + p.blad.en}));
         EXPECT_EQ(WczytajPlik(plik), poprzedni);
-        EXPECT_EQ(PlikiWKatalogu(), std::vector<std::string>{"dane"});
+        // No temporary file is left beside it.
+        EXPECT_EQ(PlikiWKatalogu(), std::vector<std::string>{fs::path(plik).filename().string()});
+        fs::remove(plik);
     }
 }
 
@@ -612,13 +702,16 @@ TEST_F(PlikiDanych, Odczyt) {
         SCOPED_TRACE(p.opis);
         const std::string plik = Sciezka("dane");
         ZapiszSurowo(plik, p.zawartosc);
+        // The entry each case was written for is the form its content shows.
+        EXPECT_EQ(FormaZTresci(p.zawartosc),
+                  p.filtr == filtr_xml ? TFormaPliku::xml : TFormaPliku::tekst);
         TDanePrzekroju d = Stary();
         if (p.blad) {
             EXPECT_TRUE(RzucaKomunikat<TBladDanych>(
-                [&] { WczytajDane(plik, p.filtr, d); },
+                [&] { WczytajDane(plik, d); },
                 {"Plik '" + plik + "'" + p.blad->pl, "File '" + plik + "'" + p.blad->en}));
         } else {
-            EXPECT_NO_THROW(WczytajDane(plik, p.filtr, d));
+            EXPECT_NO_THROW(WczytajDane(plik, d));
         }
         TDanePrzekroju oczekiwane = Stary();
         p.zmiany(oczekiwane);

@@ -45,4 +45,36 @@ TEST(PolaPrzekroju, Poczatkowe) {
     EXPECT_EQ(d.liczba_pretow, 0);
 }
 
+// A number typed with a decimal point, and only such a text, has a comma
+// form the hand-over reads; the comma form is the same text otherwise.
+TEST(PolaPrzekroju, ZPrzecinkiemDziesietnym) {
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"0.8", "0,8"},
+        {"-0.25", "-0,25"},
+        {"3.14", "3,14"},
+        {".5", ",5"},
+        {"5.", "5,"},
+        {" +1.5e-3 ", " +1,5e-3 "},
+        // Numbers already, or no number either way: left as typed.
+        {"0,8", nullptr},
+        {"50", nullptr},
+        {"", nullptr},
+        {".", nullptr},
+        {"abc", nullptr},
+        {"1.2.3", nullptr},
+        {"1.234,5", nullptr},
+        {"0.8 m", nullptr},
+        {"nan.", nullptr},
+        {"0x1.8p1", nullptr},
+    };
+    for (auto [tekst, oczekiwany] : przypadki) {
+        const std::optional<std::string> wynik = ZPrzecinkiemDziesietnym(tekst);
+        if (oczekiwany) {
+            EXPECT_EQ(wynik, std::optional<std::string>(oczekiwany)) << tekst;
+        } else {
+            EXPECT_EQ(wynik, std::nullopt) << tekst;
+        }
+    }
+}
+
 }  // namespace
