@@ -29,6 +29,9 @@ TPunkt2 Wierzcholek(std::span<const TMomenty> k, size_t i) {
 // p on the segment a-b, within the rounding of the coordinates.
 bool NaOdcinku(TPunkt2 p, TPunkt2 a, TPunkt2 b) {
     const TPunkt2 ab = Roznica(b, a), ap = Roznica(p, a);
+    // A repeated point (meridians that do not reach the force repeat their
+    // neighbour's) is a segment of no length: every p would pass the tests below.
+    if (ab.x == 0 && ab.y == 0) return ap.x == 0 && ap.y == 0;
     const double skala = std::fabs(ab.x) + std::fabs(ab.y) + std::fabs(ap.x) + std::fabs(ap.y);
     if (std::fabs(Iloczyn(ab, ap)) > 1e-12 * skala * skala) return false;
     const double rzut = ab.x * ap.x + ab.y * ap.y;

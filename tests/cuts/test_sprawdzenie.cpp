@@ -53,10 +53,29 @@ TEST(Sprawdzenie, PunktyZnaneRecznie) {
     EXPECT_NEAR(*SprawdzPunkt(k, 0, 80).eta, 0.8, 1e-12);
 }
 
+// Meridians that do not reach the force repeat a point: a segment of no
+// length holds that one point, not the whole plane.
+TEST(Sprawdzenie, PowtorzonePunkty) {
+    std::vector<TMomenty> k;
+    for (const TMomenty& m : Kwadrat()) k.insert(k.end(), 3, m);
+    struct Przypadek {
+        double MEdx, MEdy;
+        bool wewnatrz;
+        double eta;
+    } przypadki[] = {
+        {50, 0, true, 0.5}, {0, 150, false, 1.5}, {100, 100, true, 1.0}, {300, -300, false, 3.0}};
+    for (const Przypadek& p : przypadki) {
+        const TWynikSprawdzenia w = SprawdzPunkt(k, p.MEdx, p.MEdy);
+        EXPECT_EQ(w.wewnatrz, p.wewnatrz) << p.MEdx << " " << p.MEdy;
+        ASSERT_TRUE(w.eta.has_value()) << p.MEdx << " " << p.MEdy;
+        EXPECT_NEAR(*w.eta, p.eta, 1e-12) << p.MEdx << " " << p.MEdy;
+    }
+}
+
 // The first meeting counts: a curve with a notch reaching in along +Mx.
 TEST(Sprawdzenie, PierwszeSpotkanieZKrzywa) {
-    const std::vector<TMomenty> wciecie = {
-        {-100, -100}, {100, -100}, {100, -10}, {40, 0}, {100, 10}, {100, 100}, {-100, 100}};
+    const std::vector<TMomenty> wciecie = {{-100, -100}, {100, -100}, {100, -10}, {40, 0},
+                                           {100, 10},    {100, 100},  {-100, 100}};
     const TWynikSprawdzenia w = SprawdzPunkt(wciecie, 80, 0);
     EXPECT_FALSE(w.wewnatrz);
     EXPECT_NEAR(*w.MRd, 40, 1e-12);
@@ -68,11 +87,11 @@ TEST(Sprawdzenie, PrzypadkiObciazenia) {
     const TPoziomy p = Poziomy(ramki);
     // At 750 kN the ring is a circle of radius 300.
     const std::vector<TPrzypadekObciazenia> przypadki = {
-        {750, 150, 0, 1},     // η 0,5
-        {750, 0, 270, 2},     // η 0,9
-        {750, -200, 0, 3},    // η 0,67
-        {-490, 0, 0, 4},      // force refused: too little above Nmin
-        {5000, 0, 0, 5},      // force beyond the surface
+        {750, 150, 0, 1},   // η 0,5
+        {750, 0, 270, 2},   // η 0,9
+        {750, -200, 0, 3},  // η 0,67
+        {-490, 0, 0, 4},    // force refused: too little above Nmin
+        {5000, 0, 0, 5},    // force beyond the surface
     };
     const std::vector<TWynikPrzypadku> w = SprawdzPrzypadki(ramki, Zakres(p), przypadki);
     ASSERT_EQ(w.size(), przypadki.size());
@@ -128,17 +147,21 @@ TEST(Sprawdzenie, PlikObciazen) {
         const char* wiersz;
         const char* w_komunikacie;
     } zle[] = {
-        {"1200;50", "'1200;50'"},          {"1;2;3;4", "'1;2;3;4'"},
-        {"1200.5;0;0", "'1200.5;0;0'"},    {"a;b;c", "'a;b;c'"},
-        {";;", "';;'"},                     {"nan;0;0", "'nan;0;0'"},
-        {"1e999;0;0", "'1e999;0;0'"},       {"1;2;\x1b[2J", "'1;2;\\x1b[2J'"},
+        {"1200;50", "'1200;50'"},
+        {"1;2;3;4", "'1;2;3;4'"},
+        {"1200.5;0;0", "'1200.5;0;0'"},
+        {"a;b;c", "'a;b;c'"},
+        {";;", "';;'"},
+        {"nan;0;0", "'nan;0;0'"},
+        {"1e999;0;0", "'1e999;0;0'"},
+        {"1;2;\x1b[2J", "'1;2;\\x1b[2J'"},
     };
     for (const Zly& z : zle) {
         const std::string plik = "100;0;0\n" + std::string(z.wiersz) + "\n";
-        EXPECT_TRUE(Rzuca<TBlad>([&] { CzytajPrzypadki(plik, "obc.txt"); },
-                                 {"Load file 'obc.txt', line 2: ", z.w_komunikacie,
-                                  "is not three numbers N;MEdx;MEdy."},
-                                 {"Plik obciążeń 'obc.txt', wiersz 2: "}))
+        EXPECT_TRUE(Rzuca<TBlad>(
+            [&] { CzytajPrzypadki(plik, "obc.txt"); },
+            {"Load file 'obc.txt', line 2: ", z.w_komunikacie, "is not three numbers N;MEdx;MEdy."},
+            {"Plik obciążeń 'obc.txt', wiersz 2: "}))
             << z.wiersz;
     }
 }
