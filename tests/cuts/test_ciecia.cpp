@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "cuts/ciecia.h"
 #include "tests/cuts/powierzchnie.h"
@@ -91,22 +93,54 @@ TEST(CieciePoziome, PunktyIPoczatekWykresu) {
     }
 }
 
-// Meridians 100 … 199 end at 1000 kN: above their top they repeat the point of
-// meridian 200, the one after the last change in the scan.
+// Meridians that end below the cut force take the point of the first meridian
+// after them, in circular order, that reaches it: here the short ones end at
+// 1000 kN and the cut is at 1200 kN.
 TEST(CieciePoziome, MeridianyPonizejSily) {
-    TSoczewka s;
-    s.Ng_meridianu = [](int32_t k) { return k >= 100 && k < 200 ? 1000.0f : 2000.0f; };
-    TTabRamka ramki = Soczewka(s);
-    const TPoziomy p = Poziomy(ramki);
-    LiczCieciePoziome(ramki, p, "1200", 600, 400);
-    for (int k = 100; k < 200; ++k) {
-        EXPECT_EQ(ramki[k]->Mx_N, ramki[200]->Mx_N) << k;
-        EXPECT_EQ(ramki[k]->My_N, ramki[200]->My_N) << k;
+    struct TBlok {
+        int32_t od, do_;  // short meridians od … do_, wrapping past 359 when do_ < od
+        int32_t zastepca;
+    };
+    struct Przypadek {
+        const char* opis;
+        std::vector<TBlok> bloki;
+    } przypadki[] = {
+        {"one block", {{100, 199, 200}}},
+        {"a block from meridian 0", {{0, 49, 50}}},
+        {"a block up to meridian 359", {{300, 359, 0}}},
+        {"a block wrapping past meridian 0", {{330, 29, 30}}},
+        {"several blocks, one wrapping", {{330, 29, 30}, {130, 229, 230}, {240, 240, 241}}},
+    };
+    const auto w_bloku = [](const TBlok& b, int32_t k) {
+        return b.od <= b.do_ ? k >= b.od && k <= b.do_ : k >= b.od || k <= b.do_;
+    };
+    for (const Przypadek& p : przypadki) {
+        TSoczewka s;
+        s.Ng_meridianu = [&](int32_t k) {
+            for (const TBlok& b : p.bloki) {
+                if (w_bloku(b, k)) return 1000.0f;
+            }
+            return 2000.0f;
+        };
+        TTabRamka ramki = Soczewka(s);
+        const TPoziomy poz = Poziomy(ramki);
+        LiczCieciePoziome(ramki, poz, "1200", 600, 400);
+        const double R = Promien(s, 1200);
+        for (int32_t k = 0; k < liczba_ramek; ++k) {
+            const auto blok = std::find_if(p.bloki.begin(), p.bloki.end(),
+                                           [&](const TBlok& b) { return w_bloku(b, k); });
+            // Its own point on the ring, or the point of its stand-in.
+            const int32_t j = blok == p.bloki.end() ? k : blok->zastepca;
+            const double kat = (j + s.obrot) * std::numbers::pi / 180;
+            EXPECT_NEAR(ramki[k]->Mx_N, R * std::cos(kat), 1e-3) << p.opis << " " << k;
+            EXPECT_NEAR(ramki[k]->My_N, R * std::sin(kat), 1e-3) << p.opis << " " << k;
+        }
+        // Below every top nothing is replaced.
+        LiczCieciePoziome(ramki, poz, "500", 600, 400);
+        const double R500 = Promien(s, 500);
+        const double kat = (p.bloki[0].od + s.obrot) * std::numbers::pi / 180;
+        EXPECT_NEAR(ramki[p.bloki[0].od]->Mx_N, R500 * std::cos(kat), 1e-3) << p.opis;
     }
-    EXPECT_NE(ramki[99]->Mx_N, ramki[200]->Mx_N);
-    // Below every top nothing is replaced.
-    LiczCieciePoziome(ramki, p, "500", 600, 400);
-    EXPECT_GT(ramki[150]->My_N, 100.0f);
 }
 
 TEST(CieciePionowe, KatyZTekstu) {

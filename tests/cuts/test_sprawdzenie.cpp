@@ -8,6 +8,7 @@
 #include "cuts/sprawdzenie.h"
 #include "tests/cuts/powierzchnie.h"
 #include "tests/engine/powierzchnia.h"
+#include "tests/engine/przekroje.h"
 #include "tests/wspolne/wyjatki.h"
 
 namespace {
@@ -121,6 +122,105 @@ TEST(Sprawdzenie, CzteryPretyNaOsiMy) {
     EXPECT_NEAR(*w.MRd, 443.3, 0.1);
     EXPECT_NEAR(*w.eta, 400 / 443.3, 1e-3);
     EXPECT_FALSE(SprawdzPunkt(k, 0, 450).wewnatrz);
+}
+
+// A surface of 60 × 80 cells of fck 60 concrete, computed once per section.
+TTabRamka Powierzchnia(TPolaPrzekroju pola) {
+    pola.fck = "60";
+    pola.podzX = "60";
+    pola.podzY = "80";
+    Przekaz(pola);
+    TTabRamka ramki;
+    TObliczenia o(ramki, {});
+    o.Start();
+    o.Czekaj();
+    if (!o.Kompletne()) throw std::runtime_error("the test surface did not complete");
+    return ramki;
+}
+
+// Blocks of meridians whose own maximum lies below N, as (first, last) in
+// circular order; a block wrapping past 359 is one block.
+std::vector<std::pair<int32_t, int32_t>> BlokiKrotkich(const TTabRamka& ramki, double N) {
+    const auto krotki = [&](int32_t k) {
+        return ramki[(k + liczba_ramek) % liczba_ramek]->N_max < N;
+    };
+    std::vector<std::pair<int32_t, int32_t>> bloki;
+    for (int32_t k = 0; k < liczba_ramek; ++k) {
+        if (!krotki(k) || krotki(k - 1)) continue;
+        int32_t koniec = k;
+        while (krotki(koniec + 1)) ++koniec;
+        bloki.push_back({k, koniec % liczba_ramek});
+    }
+    return bloki;
+}
+
+// Just below the top of the force range many meridians of an ordinary section
+// do not reach the cut, in several blocks, one of them wrapping past meridian
+// 0; the meridian after the last change of the scan 0 … 359 is then itself a
+// short one. Each block must be closed by the meridian that follows it.
+//
+// Doubly symmetric: the true cut curve is symmetric about the origin, so the
+// design moment and its opposite use the resistance equally.
+TEST(Sprawdzenie, DwuteownikSymetrycznyPodSzczytem) {
+    TTabRamka ramki = Powierzchnia(PolaPrzekroju(dwuteownik, {{"-0,15", "0,25", "3,14"},
+                                                              {"0,15", "0,25", "3,14"},
+                                                              {"-0,15", "-0,25", "3,14"},
+                                                              {"0,15", "-0,25", "3,14"}}));
+    const TZakresSil zakres = ZakresSil(ramki);
+    const double N = static_cast<double>(zakres.Nmax) - 20.01;
+    const auto bloki = BlokiKrotkich(ramki, N);
+    ASSERT_EQ(bloki.size(), 2u);
+    ASSERT_GT(bloki[1].first, bloki[1].second) << "one block wraps past meridian 0";
+    LiczCieciePoziome(ramki, zakres, N, 600, 400);
+    const std::vector<TMomenty> k = KrzywaCieciaPoziomego(ramki);
+    for (int32_t j = 0; j < 180; ++j) {
+        EXPECT_NEAR(k[j].Mx, -k[j + 180].Mx, 0.05) << j;
+        EXPECT_NEAR(k[j].My, -k[j + 180].My, 0.05) << j;
+    }
+    for (auto [MEdx, MEdy] : {std::pair{0.0, 20.0}, {12.0, 0.0}, {5.0, 15.0}}) {
+        const TWynikSprawdzenia w = SprawdzPunkt(k, MEdx, MEdy);
+        const TWynikSprawdzenia przeciwny = SprawdzPunkt(k, -MEdx, -MEdy);
+        ASSERT_TRUE(w.eta && przeciwny.eta) << MEdx << " " << MEdy;
+        EXPECT_LT(*w.eta, 1) << MEdx << " " << MEdy;
+        EXPECT_NEAR(*w.eta, *przeciwny.eta, 1e-3) << MEdx << " " << MEdy;
+        EXPECT_TRUE(przeciwny.wewnatrz) << MEdx << " " << MEdy;
+    }
+}
+
+// Unequal flanges and bars (the I-section of the examples): the curve is a
+// small loop above the origin. The far block of short meridians closes the
+// loop's bottom between its neighbours at about My = 249 kNm; taking the point
+// of the wrapping block's first meridian there would cut a notch up to the
+// loop's top through its middle.
+TEST(Sprawdzenie, DwuteownikNiesymetrycznyPodSzczytem) {
+    TPolaPrzekroju pola = PolaPrzekroju(dwuteownik, {{"-0,2", "0,35", "2,01"},
+                                                     {"0,2", "0,35", "2,01"},
+                                                     {"-0,1", "-0,35", "4,91"},
+                                                     {"0", "-0,35", "4,91"},
+                                                     {"0,1", "-0,35", "4,91"}});
+    pola.bd1 = "0,5";
+    pola.h = "0,8";
+    pola.t1 = "0,15";
+    pola.bd2 = "0,3";
+    pola.t2 = "0,12";
+    TTabRamka ramki = Powierzchnia(pola);
+    const TZakresSil zakres = ZakresSil(ramki);
+    const double N = static_cast<double>(zakres.Nmax) - 20.01;
+    const auto bloki = BlokiKrotkich(ramki, N);
+    ASSERT_EQ(bloki.size(), 2u);
+    ASSERT_GT(bloki[1].first, bloki[1].second) << "one block wraps past meridian 0";
+    LiczCieciePoziome(ramki, zakres, N, 600, 400);
+    const std::vector<TMomenty> k = KrzywaCieciaPoziomego(ramki);
+    for (int32_t j = bloki[0].first - 1; j <= bloki[0].second + 1; ++j) {
+        EXPECT_NEAR(k[j].My, 249, 1) << j;
+    }
+    struct Punkt {
+        double MEdx, MEdy;
+        bool wewnatrz;
+    } punkty[] = {{0, 255, true}, {0, 300, true}, {0, 245, false}, {0, 335, false}};
+    for (const Punkt& p : punkty) {
+        EXPECT_EQ(SprawdzPunkt(k, p.MEdx, p.MEdy).wewnatrz, p.wewnatrz) << p.MEdy;
+    }
 }
 
 TEST(Sprawdzenie, PlikObciazen) {
