@@ -47,9 +47,8 @@ void Tfrm_Zelvora3D::LiczCieciePoziome() {
     x0_przekroju = ciecie_poziome.x0_przekroju;
     y0_przekroju = ciecie_poziome.y0_przekroju;
     pokaz_ciecie_poziome = true;
-    const TWynikSprawdzenia wynik =
-        SprawdzPunkt(KrzywaCieciaPoziomego(ramki), Liczba(lbe_MomX_, 50), Liczba(lbe_MomY_, 60));
-    mem_Oblicz_->appendPlainText(QString::fromStdString(LiniaSprawdzenia(wynik, jezyk)));
+    mem_Oblicz_->appendPlainText(QString::fromStdString(
+        LiniaSprawdzenia(KrzywaCieciaPoziomego(ramki), T(lbe_MomX_), T(lbe_MomY_), jezyk)));
     Odrysuj();
 }
 

@@ -426,6 +426,17 @@ const char* const teksty[2 * liczba_pozycji] = {
     "wymaga %3 kN zapasu od każdego końca zakresu.",
     "The section's force range, %1 to %2 kN, is too narrow for a horizontal cut: the cut keeps "
     "%3 kN clear of each end of the range.",
+
+    // Design values beyond what a 32-bit float field holds. %1: the value's
+    // name (N, MEdx, MEdy); %2: the value, as given; %3: the largest value
+    "%1 = %2 przekracza ±%3, największą wartość, jaką mieści pole liczby.",
+    "%1 = %2 is beyond ±%3, the largest value a number field holds.",
+    // %1: the file name, quoted; %2: the line number
+    "Plik obciążeń %1, wiersz %2: ", "Load file %1, line %2: ",
+    // %1: the option
+    "Opcja %1: ", "The option %1: ",
+    // Before the reason in the memo line of the design check.
+    "Sprawdzenie pominięte: ", "Check skipped: ",
 };
 // clang-format on
 

@@ -239,6 +239,12 @@ enum TPozycja : int32_t {
     // A force range too narrow for any horizontal cut.
     zakres_sil_za_waski,
 
+    // Design values beyond what a 32-bit float field holds.
+    poza_zakresem_pola,
+    miejsce_pliku_obciazen,
+    miejsce_opcji,
+    sprawdzenie_pominiete,
+
     liczba_pozycji
 };
 

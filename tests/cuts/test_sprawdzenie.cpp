@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "cuts/sprawdzenie.h"
@@ -70,6 +72,33 @@ TEST(Sprawdzenie, PowtorzonePunkty) {
         EXPECT_EQ(w.wewnatrz, p.wewnatrz) << p.MEdx << " " << p.MEdy;
         ASSERT_TRUE(w.eta.has_value()) << p.MEdx << " " << p.MEdy;
         EXPECT_NEAR(*w.eta, p.eta, 1e-12) << p.MEdx << " " << p.MEdy;
+    }
+}
+
+// Moments up to the largest doubles: the direction and η survive where the
+// moment's length itself would overflow. The square's resistance is 100 along
+// the axes and 100·√2 along the diagonals.
+TEST(Sprawdzenie, OgromneMomenty) {
+    constexpr double max = std::numeric_limits<double>::max();
+    struct Przypadek {
+        double MEdx, MEdy;
+        double eta;
+    } przypadki[] = {
+        {max, 0, max / 100},        {max, max, max / 100},  {-max, -max, max / 100},
+        {-max, max / 2, max / 100}, {1e300, -1e300, 1e298}, {0, -1e-300, 1e-302},
+    };
+    const std::vector<TMomenty> k = Kwadrat();
+    for (const Przypadek& p : przypadki) {
+        const TWynikSprawdzenia w = SprawdzPunkt(k, p.MEdx, p.MEdy);
+        EXPECT_EQ(w.wewnatrz, p.eta <= 1) << p.MEdx << " " << p.MEdy;
+        ASSERT_TRUE(w.eta.has_value()) << p.MEdx << " " << p.MEdy;
+        EXPECT_NEAR(*w.eta / p.eta, 1, 1e-12) << p.MEdx << " " << p.MEdy;
+    }
+    // Not a number, or infinite: outside, without η.
+    for (double v : {std::numeric_limits<double>::infinity(), std::nan("")}) {
+        const TWynikSprawdzenia w = SprawdzPunkt(k, v, 0);
+        EXPECT_FALSE(w.wewnatrz) << v;
+        EXPECT_FALSE(w.eta.has_value()) << v;
     }
 }
 
@@ -253,9 +282,36 @@ TEST(Sprawdzenie, PlikObciazen) {
         {"a;b;c", "'a;b;c'"},
         {";;", "';;'"},
         {"nan;0;0", "'nan;0;0'"},
-        {"1e999;0;0", "'1e999;0;0'"},
+
         {"1;2;\x1b[2J", "'1;2;\\x1b[2J'"},
     };
+    // Three numbers, one too large for a float field: named with its text.
+    const struct {
+        std::string wiersz;
+        const char *en, *pl;
+    } za_duze[] = {
+        {"1;1,7976931348623157e308;0",
+         "MEdx = '1,7976931348623157e308' is beyond ±1E38, the largest value a number field "
+         "holds.",
+         "MEdx = '1,7976931348623157e308' przekracza ±1E38, największą wartość, jaką mieści pole "
+         "liczby."},
+        {"1e999;0;0", "N = '1e999' is beyond ±1E38", "N = '1e999' przekracza ±1E38"},
+        {"0;0; -1,0000001e38 ", "MEdy = '-1,0000001e38' is beyond", "MEdy = '-1,0000001e38'"},
+        {"0;0;1" + std::string(300, '0') + ",5",
+         "MEdy = '1000000000000000000000000000000000000000...' is beyond", "MEdy = '100"},
+    };
+    for (const auto& z : za_duze) {
+        const std::string plik = "100;0;0\n" + z.wiersz + "\n";
+        EXPECT_TRUE(Rzuca<TBlad>([&] { CzytajPrzypadki(plik, "obc.txt"); },
+                                 {"Load file 'obc.txt', line 2: ", z.en},
+                                 {"Plik obciążeń 'obc.txt', wiersz 2: ", z.pl}))
+            << z.wiersz;
+    }
+    // The bound itself is taken.
+    const std::vector<TPrzypadekObciazenia> granica = CzytajPrzypadki("1e38;-1E38;1e38", "g");
+    ASSERT_EQ(granica.size(), 1u);
+    EXPECT_EQ(granica[0].MEdx, -1e38);
+
     for (const Zly& z : zle) {
         const std::string plik = "100;0;0\n" + std::string(z.wiersz) + "\n";
         EXPECT_TRUE(Rzuca<TBlad>(
