@@ -122,5 +122,8 @@ TTekstyWykresu Tfrm_Zelvora3D::TekstyWykresu() const {
     t.dzialka_Y = T(lbe_Dzialka_osY_);
     t.MEdx = T(lbe_MomX_);
     t.MEdy = T(lbe_MomY_);
+    // A design moment the check refuses has no place in the diagram either.
+    t.punkt_obliczeniowy = WZakresiePola(TekstNaRzeczywista(t.MEdx, 50)) &&
+                           WZakresiePola(TekstNaRzeczywista(t.MEdy, 60));
     return t;
 }

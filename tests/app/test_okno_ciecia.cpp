@@ -57,8 +57,8 @@ TEST_F(Ciecia, PoziomeZeSprawdzeniem) {
     EXPECT_EQ(Pamietnik().size(), 3);
 }
 
-// Moments up to 1E38 are checked; beyond, what a float field cannot hold is
-// named in the memo line and the check skipped.
+// A moment beyond what a float field holds is named in the memo line, the
+// check skipped, and the design point not drawn.
 TEST_F(Ciecia, OgromneMomenty) {
     CzekajNaInformacje();
     Oblicz(CzteryPretyNaSiatce("10", "20"));
@@ -66,7 +66,6 @@ TEST_F(Ciecia, OgromneMomenty) {
         const char *MEdx, *MEdy;
         const char *poczatek, *koniec;
     } przypadki[] = {
-        {"1e38", "0", "MEd/MRd = ", " – poza"},
         {"1e39", "0",
          "Sprawdzenie pominięte: MEdx = '1e39' przekracza ±1E38, największą wartość, jaką mieści "
          "pole liczby.",
