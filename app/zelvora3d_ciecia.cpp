@@ -47,9 +47,8 @@ void Tfrm_Zelvora3D::LiczCieciePoziome() {
     x0_przekroju = ciecie_poziome.x0_przekroju;
     y0_przekroju = ciecie_poziome.y0_przekroju;
     pokaz_ciecie_poziome = true;
-    const TWynikSprawdzenia wynik =
-        SprawdzPunkt(KrzywaCieciaPoziomego(ramki), Liczba(lbe_MomX_, 50), Liczba(lbe_MomY_, 60));
-    mem_Oblicz_->appendPlainText(QString::fromStdString(LiniaSprawdzenia(wynik, jezyk)));
+    mem_Oblicz_->appendPlainText(QString::fromStdString(
+        LiniaSprawdzenia(KrzywaCieciaPoziomego(ramki), T(lbe_MomX_), T(lbe_MomY_), jezyk)));
     Odrysuj();
 }
 
@@ -123,5 +122,8 @@ TTekstyWykresu Tfrm_Zelvora3D::TekstyWykresu() const {
     t.dzialka_Y = T(lbe_Dzialka_osY_);
     t.MEdx = T(lbe_MomX_);
     t.MEdy = T(lbe_MomY_);
+    // A design moment the check refuses has no place in the diagram either.
+    t.punkt_obliczeniowy = WZakresiePola(TekstNaRzeczywista(t.MEdx, 50)) &&
+                           WZakresiePola(TekstNaRzeczywista(t.MEdy, 60));
     return t;
 }

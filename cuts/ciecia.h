@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/komunikat.h"
-#include "engine/ramka.h"
 #include "engine/poziomy.h"
+#include "engine/ramka.h"
 
 // A force the horizontal cut does not accept; the message is shown as it is.
 class TOdmowaSily : public TBlad {
@@ -75,7 +75,9 @@ constexpr double zapas_sily_ciecia = 20;
 double SilaCiecia(std::string_view tekst);
 
 // The horizontal cut at the force of `tekst_sily`. Leaves each meridian's cut
-// point in its Mx_N, My_N. Throws TOdmowaSily, changing nothing, when the force
+// point in its Mx_N, My_N; a meridian whose N_max lies below the force takes
+// the point of the first meridian after it, in circular order, that reaches
+// it. Throws TOdmowaSily, changing nothing, when the force
 // is not within Nmin + 20 < N ≤ Nmax − 20; its message gives those bounds, or
 // the range itself when it is narrower than the two margins.
 TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, const TPoziomy& poziomy,

@@ -7,20 +7,25 @@
 
 namespace {
 
-// Meridians whose own maximum lies below N cannot reach the cut: they repeat
-// the point of the meridian after the last change between reaching and not
-// reaching N in the scan 0 … 359.
+// Meridians whose own maximum lies below N cannot reach the cut: each takes
+// the point of the first meridian after it, in circular order, that does. The
+// short meridians may form several blocks, one of them wrapping past meridian
+// 0, so no single meridian can stand in for all of them. Walking backwards
+// from a reaching meridian, the last reaching one met is that first one after.
 void ZastapNieosiagajace(TTabRamka& ramki, double N) {
-    int32_t d = -1;
-    for (int32_t i = 0; i + 1 < liczba_ramek; ++i) {
-        const double a = ramki[i]->N_max, b = ramki[i + 1]->N_max;
-        if ((a < N && N < b) || (b < N && N < a)) d = i + 1;
-    }
-    if (d < 0) return;
-    for (auto& r : ramki) {
-        if (r->N_max < N) {
-            r->Mx_N = ramki[d]->Mx_N;
-            r->My_N = ramki[d]->My_N;
+    const auto krotki = [N](const TRamka& r) { return r.N_max < N; };
+    const int32_t liczba = static_cast<int32_t>(ramki.size());
+    int32_t start = 0;
+    while (start < liczba && krotki(*ramki[start])) ++start;
+    if (start == liczba) return;  // none reaches N: there is nothing to take
+    const TRamka* zastepca = ramki[start].get();
+    for (int32_t krok = 1; krok < liczba; ++krok) {
+        TRamka& r = *ramki[(start - krok + liczba) % liczba];
+        if (krotki(r)) {
+            r.Mx_N = zastepca->Mx_N;
+            r.My_N = zastepca->My_N;
+        } else {
+            zastepca = &r;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "cuts/sprawdzenie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -29,6 +30,16 @@ TPunkt2 Wierzcholek(std::span<const TMomenty> k, size_t i) {
 // p on the segment a-b, within the rounding of the coordinates.
 bool NaOdcinku(TPunkt2 p, TPunkt2 a, TPunkt2 b) {
     const TPunkt2 ab = Roznica(b, a), ap = Roznica(p, a);
+    // A repeated point (meridians that do not reach the force repeat their
+    // neighbour's) is a segment of no length: every p would pass the tests below.
+    if (ab.x == 0 && ab.y == 0) return ap.x == 0 && ap.y == 0;
+    // Outside the segment's box p cannot be on it; the margin is far wider
+    // than the tolerance below. It also keeps a far design point from the
+    // products below, whose overflow would pass every test.
+    const double zapas = 1e-9 * (std::fabs(ab.x) + std::fabs(ab.y));
+    if (p.x < std::min(a.x, b.x) - zapas || p.x > std::max(a.x, b.x) + zapas ||
+        p.y < std::min(a.y, b.y) - zapas || p.y > std::max(a.y, b.y) + zapas)
+        return false;
     const double skala = std::fabs(ab.x) + std::fabs(ab.y) + std::fabs(ap.x) + std::fabs(ap.y);
     if (std::fabs(Iloczyn(ab, ap)) > 1e-12 * skala * skala) return false;
     const double rzut = ab.x * ap.x + ab.y * ap.y;
@@ -86,20 +97,33 @@ std::vector<TMomenty> KrzywaCieciaPoziomego(const TTabRamka& ramki) {
     return k;
 }
 
+bool WZakresiePola(long double wartosc) {
+    return std::fabs(wartosc) <= najwieksza_wartosc_pola;
+}
+
+TKomunikat PozaZakresemPola(std::string_view nazwa, std::string wartosc) {
+    return Komunikat(poza_zakresem_pola, {std::string(nazwa), std::move(wartosc),
+                                          FormatujOgolnie(najwieksza_wartosc_pola)});
+}
+
 TWynikSprawdzenia SprawdzPunkt(std::span<const TMomenty> krzywa, double MEdx, double MEdy) {
     TWynikSprawdzenia w;
-    if (krzywa.empty()) return w;
+    if (krzywa.empty() || !std::isfinite(MEdx) || !std::isfinite(MEdy)) return w;
     w.wewnatrz = Wewnatrz(krzywa, {MEdx, MEdy});
     const TPunkt2 poczatek{0, 0};
     // Only a curve that encloses the origin has a resistance in every direction.
     if (NaKrzywej(krzywa, poczatek) || Obiegi(krzywa, poczatek) == 0) return w;
-    const double MEd = std::hypot(MEdx, MEdy);
-    if (MEd == 0) {
+    // The length of the moment, scaled by its greater component: near the
+    // largest doubles the length itself would overflow and lose the direction.
+    const double skala = std::max(std::fabs(MEdx), std::fabs(MEdy));
+    if (skala == 0) {
         w.eta = 0;
         return w;
     }
-    w.MRd = PierwszeSpotkanie(krzywa, {MEdx / MEd, MEdy / MEd});
-    if (w.MRd) w.eta = MEd / *w.MRd;
+    const double x = MEdx / skala, y = MEdy / skala;
+    const double dlugosc = std::hypot(x, y);  // 1 … √2
+    w.MRd = PierwszeSpotkanie(krzywa, {x / dlugosc, y / dlugosc});
+    if (w.MRd) w.eta = dlugosc / *w.MRd * skala;
     return w;
 }
 
@@ -145,22 +169,29 @@ std::string_view BezOdstepow(std::string_view t) {
     return t;
 }
 
+// The three values of a load line, with their texts.
+struct TWierszObciazen {
+    long double wartosci[3];
+    std::string_view pola[3];
+};
+
+constexpr const char* nazwy_pol_obciazen[3] = {"N", "MEdx", "MEdy"};
+
 // "N;MEdx;MEdy" as three strict numbers, or nullopt.
-std::optional<TPrzypadekObciazenia> Przypadek(std::string_view wiersz) {
-    double w[3];
+std::optional<TWierszObciazen> Przypadek(std::string_view wiersz) {
+    TWierszObciazen w;
     for (int i = 0; i < 3; ++i) {
         const size_t sr = wiersz.find(';');
         if ((i < 2) != (sr != std::string_view::npos)) return std::nullopt;
-        const std::string_view pole = i < 2 ? wiersz.substr(0, sr) : wiersz;
+        w.pola[i] = i < 2 ? wiersz.substr(0, sr) : wiersz;
         try {
-            w[i] = static_cast<double>(TekstNaRzeczywista(pole));
+            w.wartosci[i] = TekstNaRzeczywista(w.pola[i]);
         } catch (const TBladKonwersji&) {
             return std::nullopt;
         }
-        if (!std::isfinite(w[i])) return std::nullopt;
         if (i < 2) wiersz.remove_prefix(sr + 1);
     }
-    return TPrzypadekObciazenia{w[0], w[1], w[2], 0};
+    return w;
 }
 
 }  // namespace
@@ -179,13 +210,21 @@ std::vector<TPrzypadekObciazenia> CzytajPrzypadki(std::string_view tekst,
         if (!wiersz.empty() && wiersz.back() == '\r') wiersz.remove_suffix(1);
         const std::string_view tresc = BezOdstepow(wiersz);
         if (tresc.empty() || tresc.front() == '#') continue;
-        std::optional<TPrzypadekObciazenia> p = Przypadek(tresc);
+        const std::optional<TWierszObciazen> p = Przypadek(tresc);
         if (!p) {
             throw TBlad(Komunikat(zly_wiersz_obciazen, {Zacytuj(nazwa_pliku), std::to_string(nr),
                                                         Zacytuj(wiersz, krotki_cytat)}));
         }
-        p->wiersz = nr;
-        przypadki.push_back(*p);
+        for (int i = 0; i < 3; ++i) {
+            if (WZakresiePola(p->wartosci[i])) continue;
+            throw TBlad(Zdanie(
+                Komunikat(miejsce_pliku_obciazen, {Zacytuj(nazwa_pliku), std::to_string(nr)}),
+                PozaZakresemPola(nazwy_pol_obciazen[i],
+                                 Zacytuj(BezOdstepow(p->pola[i]), krotki_cytat))));
+        }
+        przypadki.push_back({static_cast<double>(p->wartosci[0]),
+                             static_cast<double>(p->wartosci[1]),
+                             static_cast<double>(p->wartosci[2]), nr});
     }
     return przypadki;
 }

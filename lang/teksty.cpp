@@ -466,6 +466,16 @@ const char* const teksty[2 * liczba_pozycji] = {
     // %1: the direction, X or Y
     "Podział %1: ", "Grid %1: ",
     "Liczba prętów: ", "Number of bars: ",
+    // Design values beyond what a 32-bit float field holds. %1: the value's
+    // name (N, MEdx, MEdy); %2: the value, as given; %3: the largest value
+    "%1 = %2 przekracza ±%3, największą wartość, jaką mieści pole liczby.",
+    "%1 = %2 is beyond ±%3, the largest value a number field holds.",
+    // %1: the file name, quoted; %2: the line number
+    "Plik obciążeń %1, wiersz %2: ", "Load file %1, line %2: ",
+    // %1: the option
+    "Opcja %1: ", "The option %1: ",
+    // Before the reason in the memo line of the design check.
+    "Sprawdzenie pominięte: ", "Check skipped: ",
 };
 // clang-format on
 

@@ -245,6 +245,11 @@ enum TPozycja : int32_t {
     przekazanie_pole,
     przekazanie_pole_podzialu,
     przekazanie_pole_liczby_pretow,
+    // Design values beyond what a 32-bit float field holds.
+    poza_zakresem_pola,
+    miejsce_pliku_obciazen,
+    miejsce_opcji,
+    sprawdzenie_pominiete,
 
     liczba_pozycji
 };

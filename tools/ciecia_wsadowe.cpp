@@ -145,6 +145,14 @@ void Przypadki(TTabRamka& ramki, TZakresSil zakres,
 }  // namespace
 
 std::vector<TPrzypadekObciazenia> PrzygotujCiecia(const TArgumentyCiecia& c) {
+    if (c.moment) {
+        for (const auto& [nazwa, M] : {std::pair{"MEdx", c.moment->first},
+                                       std::pair{"MEdy", c.moment->second}}) {
+            if (WZakresiePola(M)) continue;
+            throw TBlad(Zdanie(Komunikat(miejsce_opcji, {"--design"}),
+                               PozaZakresemPola(nazwa, FormatujOgolnie(M))));
+        }
+    }
     std::vector<TPrzypadekObciazenia> przypadki;
     if (c.plik_obciazen) {
         przypadki = CzytajPrzypadki(WczytajPlik(*c.plik_obciazen, najwiekszy_plik_obciazen),

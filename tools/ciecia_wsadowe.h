@@ -12,8 +12,9 @@
 #include "engine/poziomy.h"
 #include "tools/argumenty.h"
 
-// What the cuts need before the computation: the load cases read, the
-// picture's place checked. Throws TBlad.
+// What the cuts need before the computation: the design moments within what
+// a float field holds, the load cases read, the picture's place checked.
+// Throws TBlad.
 std::vector<TPrzypadekObciazenia> PrzygotujCiecia(const TArgumentyCiecia& c);
 
 // The surface's levels, or why there are none. The rings are made only for

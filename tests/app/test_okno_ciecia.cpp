@@ -57,6 +57,35 @@ TEST_F(Ciecia, PoziomeZeSprawdzeniem) {
     EXPECT_EQ(Pamietnik().size(), 3);
 }
 
+// A moment beyond what a float field holds is named in the memo line, the
+// check skipped, and the design point not drawn.
+TEST_F(Ciecia, OgromneMomenty) {
+    CzekajNaInformacje();
+    Oblicz(CzteryPretyNaSiatce("10", "20"));
+    const struct {
+        const char *MEdx, *MEdy;
+        const char *poczatek, *koniec;
+    } przypadki[] = {
+        {"1e39", "0",
+         "Sprawdzenie pominięte: MEdx = '1e39' przekracza ±1E38, największą wartość, jaką mieści "
+         "pole liczby.",
+         ""},
+        {"0", "-1,7976931348623157e308",
+         "Sprawdzenie pominięte: MEdy = '-1,7976931348623157e308' przekracza ±1E38", ""},
+    };
+    for (const auto& p : przypadki) {
+        Wpisz("lbe_MomX_", p.MEdx);
+        Wpisz("lbe_MomY_", p.MEdy);
+        Kliknij("btn_Przekroj_");
+        ASSERT_TRUE(okno->PokazCieciePoziome());
+        const QString linia = Pamietnik().back();
+        EXPECT_TRUE(linia.startsWith(QString::fromUtf8(p.poczatek))) << S(linia);
+        EXPECT_TRUE(linia.endsWith(QString::fromUtf8(p.koniec))) << S(linia);
+        EXPECT_LT(linia.size(), 120) << S(linia);
+    }
+    EXPECT_EQ(zapis.Liczba(), 0u);
+}
+
 // A force the surface does not reach: a plain message, the last cut stays.
 TEST_F(Ciecia, SilaPozaZakresem) {
     CzekajNaInformacje();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "cuts/ciecia.h"
 #include "tests/cuts/powierzchnie.h"
@@ -90,22 +93,54 @@ TEST(CieciePoziome, PunktyIPoczatekWykresu) {
     }
 }
 
-// Meridians 100 … 199 end at 1000 kN: above their top they repeat the point of
-// meridian 200, the one after the last change in the scan.
+// Meridians that end below the cut force take the point of the first meridian
+// after them, in circular order, that reaches it: here the short ones end at
+// 1000 kN and the cut is at 1200 kN.
 TEST(CieciePoziome, MeridianyPonizejSily) {
-    TSoczewka s;
-    s.Ng_meridianu = [](int32_t k) { return k >= 100 && k < 200 ? 1000.0f : 2000.0f; };
-    TTabRamka ramki = Soczewka(s);
-    const TPoziomy p = Poziomy(ramki);
-    LiczCieciePoziome(ramki, p, "1200", 600, 400);
-    for (int k = 100; k < 200; ++k) {
-        EXPECT_EQ(ramki[k]->Mx_N, ramki[200]->Mx_N) << k;
-        EXPECT_EQ(ramki[k]->My_N, ramki[200]->My_N) << k;
+    struct TBlok {
+        int32_t od, do_;  // short meridians od … do_, wrapping past 359 when do_ < od
+        int32_t zastepca;
+    };
+    struct Przypadek {
+        const char* opis;
+        std::vector<TBlok> bloki;
+    } przypadki[] = {
+        {"one block", {{100, 199, 200}}},
+        {"a block from meridian 0", {{0, 49, 50}}},
+        {"a block up to meridian 359", {{300, 359, 0}}},
+        {"a block wrapping past meridian 0", {{330, 29, 30}}},
+        {"several blocks, one wrapping", {{330, 29, 30}, {130, 229, 230}, {240, 240, 241}}},
+    };
+    const auto w_bloku = [](const TBlok& b, int32_t k) {
+        return b.od <= b.do_ ? k >= b.od && k <= b.do_ : k >= b.od || k <= b.do_;
+    };
+    for (const Przypadek& p : przypadki) {
+        TSoczewka s;
+        s.Ng_meridianu = [&](int32_t k) {
+            for (const TBlok& b : p.bloki) {
+                if (w_bloku(b, k)) return 1000.0f;
+            }
+            return 2000.0f;
+        };
+        TTabRamka ramki = Soczewka(s);
+        const TPoziomy poz = Poziomy(ramki);
+        LiczCieciePoziome(ramki, poz, "1200", 600, 400);
+        const double R = Promien(s, 1200);
+        for (int32_t k = 0; k < liczba_ramek; ++k) {
+            const auto blok = std::find_if(p.bloki.begin(), p.bloki.end(),
+                                           [&](const TBlok& b) { return w_bloku(b, k); });
+            // Its own point on the ring, or the point of its stand-in.
+            const int32_t j = blok == p.bloki.end() ? k : blok->zastepca;
+            const double kat = (j + s.obrot) * std::numbers::pi / 180;
+            EXPECT_NEAR(ramki[k]->Mx_N, R * std::cos(kat), 1e-3) << p.opis << " " << k;
+            EXPECT_NEAR(ramki[k]->My_N, R * std::sin(kat), 1e-3) << p.opis << " " << k;
+        }
+        // Below every top nothing is replaced.
+        LiczCieciePoziome(ramki, poz, "500", 600, 400);
+        const double R500 = Promien(s, 500);
+        const double kat = (p.bloki[0].od + s.obrot) * std::numbers::pi / 180;
+        EXPECT_NEAR(ramki[p.bloki[0].od]->Mx_N, R500 * std::cos(kat), 1e-3) << p.opis;
     }
-    EXPECT_NE(ramki[99]->Mx_N, ramki[200]->Mx_N);
-    // Below every top nothing is replaced.
-    LiczCieciePoziome(ramki, p, "500", 600, 400);
-    EXPECT_GT(ramki[150]->My_N, 100.0f);
 }
 
 TEST(CieciePionowe, KatyZTekstu) {
@@ -216,6 +251,265 @@ TEST(CieciePionowe, Widocznosc) {
     EXPECT_EQ(w[10 * 501 + 100], 1);
     EXPECT_EQ(w[10 * 501 + 101], 1);
     EXPECT_EQ(w[10 * 501 + 102], 0);
+}
+
+// Rings centred at (0, 60): while their radius is under 60 the ray at 90°
+// meets each twice, so the near branch runs from level 1 up to the force N* at
+// which the ring reaches the origin, and it closes with the far branch there.
+// The ray at 270° meets only the rings that enclose the origin. Every value
+// below comes from the lens itself: ring points at k + 0,5°, so a ray along
+// the My axis meets the ring at R·cos 0,5° from its centre.
+TEST(CieciePionowe, BlizszaGalazSoczewkiPozaOsia) {
+    struct Przypadek {
+        const char* opis;
+        float Nd;
+        // Forces of the unjoined curve of 90°: its first and its last point.
+        double N_pierwszy, N_ostatni;
+    };
+    TSoczewka s;
+    s.y_srodka = 60;
+    const double Rc = s.R0 * std::cos(std::numbers::pi / 360);
+    // Height above Nd at which the ring's radius along the My axis reaches 60.
+    const double dN = (s.Ng - s.Nd) / std::numbers::pi * std::asin(60 / Rc);
+    // Near distance 60 − Rc·sin(π·x/2500) at x = 1 and 2 kN above Nd, and the
+    // straight line through them down to M = 0.
+    const double b1 = 60 - Rc * std::sin(std::numbers::pi / 2500);
+    const double b2 = 60 - Rc * std::sin(2 * std::numbers::pi / 2500);
+    const double w_gore_od_1 = -1 / (b1 - b2) * -b1 + 1;
+    // The far distance 60 + Rc·sin(…) through the same two levels.
+    const double d1 = 120 - b1, d2 = 120 - b2;
+    const double w_dol_od_1 = -1 / (d1 - d2) * -d1 + 1;
+    const Przypadek przypadki[] = {
+        // Below zero the near branch is written first, from N* down to level 1.
+        {"near branch in tension", -500, -500 + dN, std::nan("")},
+        // In compression the curve goes up the far branch first and ends with
+        // the near branch continued past its lowest two levels.
+        {"near branch in compression", 100, 100 + w_dol_od_1, 100 + w_gore_od_1},
+    };
+    for (const Przypadek& p : przypadki) {
+        s.Nd = p.Nd;
+        s.Ng = p.Nd + 2500;
+        TTabRamka ramki = Soczewka(s);
+        const TPoziomy poz = Poziomy(ramki);
+        const int32_t L = poz.liczba_krokow;
+        ASSERT_EQ(L, 2495) << p.opis;
+        const TCieciePionowe c = LiczCieciePionowe(ramki, poz, "90", "270", 600, 400);
+        // Levels lie 1 kN apart from Nd: the last one below N* and the last
+        // one below the mirror image of N* at the top.
+        const int32_t ostatni_blizszy = static_cast<int32_t>(std::floor(dN));
+        const int32_t ostatni_przed_szczytem = static_cast<int32_t>(std::floor(2500 - dN));
+        EXPECT_EQ(c.galezie1, (TGalezie{1, L - 1, 1, ostatni_blizszy})) << p.opis;
+        EXPECT_EQ(c.galezie2, (TGalezie{ostatni_blizszy + 1, ostatni_przed_szczytem, L, L - 1}))
+            << p.opis;
+        const size_t nW = static_cast<size_t>(ostatni_blizszy);
+        ASSERT_EQ(c.krzywa1.size(), (L - 1) + nW + 2) << p.opis;
+
+        const std::vector<TPunktMN> k = BudujKrzywa(poz.poziomy_N, c.promienie1, c.galezie1, 90);
+        ASSERT_EQ(k.size(), c.krzywa1.size()) << p.opis;
+        EXPECT_EQ(k.front().M, 0.0f);
+        EXPECT_EQ(k.back().M, 0.0f);
+        EXPECT_NEAR(k.front().N, p.N_pierwszy, 0.05) << p.opis;
+        if (!std::isnan(p.N_ostatni)) {
+            EXPECT_NEAR(k.back().N, p.N_ostatni, 0.05) << p.opis;
+        }
+        // Which branch each point lies on, from the distances of the lens.
+        const auto blizsza = [&](const TPunktMN& q) {
+            return 60 - Rc * std::sin(std::numbers::pi * (q.N - s.Nd) / 2500);
+        };
+        const auto dalsza = [&](const TPunktMN& q) { return 120 - blizsza(q); };
+        const bool sciskana = p.Nd > 0;
+        const size_t pierwsza_blizsza = sciskana ? (L - 1) + 1 : 1;
+        const size_t pierwsza_dalsza = sciskana ? 1 : nW + 1;
+        for (size_t i = 0; i < nW; ++i) {
+            // Written downwards, from its top level to level 1.
+            const TPunktMN& q = k[pierwsza_blizsza + i];
+            EXPECT_EQ(q.N, poz.poziomy_N[nW - i]) << p.opis << " " << i;
+            EXPECT_NEAR(q.M, blizsza(q), 1e-5 * q.M + 1e-3) << p.opis << " " << i;
+        }
+        for (size_t i = 0; i + 1 < static_cast<size_t>(L); ++i) {
+            const TPunktMN& q = k[pierwsza_dalsza + i];
+            EXPECT_EQ(q.N, poz.poziomy_N[1 + i]) << p.opis << " " << i;
+            EXPECT_NEAR(q.M, dalsza(q), 1e-5 * q.M + 1e-3) << p.opis << " " << i;
+        }
+    }
+}
+
+// Branch ranges and the closure test on per-level distances made by hand;
+// levels 0 … 6, so L = 6 and level 6 takes no part.
+TEST(CieciePionowe, GalezieZPoziomow) {
+    constexpr float _ = -1;
+    struct Przypadek {
+        const char* opis;
+        std::array<float, 7> dalszy, blizszy;
+        TGalezie przed_domknieciem, po_domknieciu;
+    } przypadki[] = {
+        {"one near run closing at the top",
+         {_, 50, 80, 90, 80, 32, _},
+         {_, 30, 20, 15, _, _, _},
+         {1, 5, 1, 3},
+         {1, 5, 1, 3}},
+        {"one near run closing at the bottom",
+         {_, 20, 80, 90, 80, 50, _},
+         {_, 10, 20, 23, _, _, _},
+         {1, 5, 1, 3},
+         {1, 5, 1, 3}},
+        {"a gap ends the far branch",
+         {_, 50, _, 90, 80, 32, _},
+         {_, _, _, _, _, _, _},
+         {1, 1, 6, 5},
+         {1, 1, 6, 5}},
+        {"no near run closes: dropped",
+         {_, 50, 80, 90, 80, 50, _},
+         {_, 30, 20, 15, _, _, _},
+         {1, 5, 1, 3},
+         {1, 5, 6, 5}},
+        {"a difference of exactly 5 closes",
+         {_, 50, 80, 90, 80, 35, _},
+         {_, 30, 20, 15, _, _, _},
+         {1, 5, 1, 3},
+         {1, 5, 1, 3}},
+        {"a longer second run replaces the first",
+         {40, 50, 80, 90, 80, 58, _},
+         {2, _, 60, 62, 64, _, _},
+         {0, 5, 2, 4},
+         {0, 5, 2, 4}},
+        {"a second run of the same length does not",
+         {4, 50, 80, 90, 80, 50, _},
+         {2, 1, _, 62, 64, _, _},
+         {0, 5, 0, 1},
+         {0, 5, 0, 1}},
+        {"a shorter second run does not",
+         {4, 50, 80, 90, 80, 50, _},
+         {2, 1, 3, _, 64, _, _},
+         {0, 5, 0, 2},
+         {0, 5, 0, 2}},
+        {"no crossing at all",
+         {_, _, _, _, _, _, _},
+         {_, _, _, _, _, _, _},
+         {6, 5, 6, 5},
+         {6, 5, 6, 5}},
+    };
+    for (const Przypadek& p : przypadki) {
+        std::vector<TPromienie> pr(7);
+        for (size_t l = 0; l < pr.size(); ++l) pr[l] = {p.dalszy[l], p.blizszy[l]};
+        TGalezie g = WyznaczGalezie(pr);
+        EXPECT_EQ(g, p.przed_domknieciem) << p.opis;
+        TestDomkniecia(pr, g);
+        EXPECT_EQ(g, p.po_domknieciu) << p.opis;
+    }
+}
+
+// Curves built from hand-made branches, every end point worked out on paper:
+// ext(v, e, e′) is the straight line through levels e and e′ taken to M = 0.
+// Far branch on levels 1 … 5: 50, 80, 90, 80, 32; near branch on levels
+// 1 … 3: 30, 20, 15 (or level 2 alone: 20).
+TEST(CieciePionowe, KrzywaZGalezi) {
+    constexpr float _ = -1;
+    const std::vector<TPromienie> pr = {{_, _},  {50, 30}, {80, 20}, {90, 15},
+                                        {80, _}, {32, _},  {_, _}};
+    const std::vector<float> rozciaganie = {-200, -100, 0, 100, 200, 300, 400};
+    const std::vector<float> sciskanie = {100, 200, 300, 400, 500, 600, 700};
+    struct Przypadek {
+        const char* opis;
+        const std::vector<float>* P;
+        TGalezie g;
+        std::vector<TPunktMN> krzywa;
+    } przypadki[] = {
+        // From where the near branch, continued up past its top, reaches the
+        // axis (15 − 5·3 at 100 + 100·3), down it, up the far branch.
+        {"near branch below zero",
+         &rozciaganie,
+         {1, 5, 1, 3},
+         {{0, 400},
+          {15, 100},
+          {20, 0},
+          {30, -100},
+          {50, -100},
+          {80, 0},
+          {90, 100},
+          {80, 200},
+          {32, 300},
+          {0, 300 + 100.0f * 32 / 48}}},
+        // One near level: the curve starts where the far branch, continued
+        // down past level 2, reaches the axis.
+        {"one near level below zero",
+         &rozciaganie,
+         {1, 5, 2, 2},
+         {{0, -100 - 100.0f * 50 / 30},
+          {20, 0},
+          {50, -100},
+          {80, 0},
+          {90, 100},
+          {80, 200},
+          {32, 300},
+          {0, 300 + 100.0f * 32 / 48}}},
+        // Up the far branch, down the near one, and on to where the near
+        // branch, continued past level 2 from level 1, reaches the axis.
+        {"near branch in compression",
+         &sciskanie,
+         {1, 5, 1, 3},
+         {{0, 200 - 100.0f * 50 / 30},
+          {50, 200},
+          {80, 300},
+          {90, 400},
+          {80, 500},
+          {32, 600},
+          {15, 400},
+          {20, 300},
+          {30, 200},
+          {0, 500}}},
+        {"one near level in compression",
+         &sciskanie,
+         {1, 5, 2, 2},
+         {{0, 200 - 100.0f * 50 / 30},
+          {50, 200},
+          {80, 300},
+          {90, 400},
+          {80, 500},
+          {32, 600},
+          {20, 300},
+          {0, 600 + 100.0f * 32 / 48}}},
+        {"no near branch",
+         &sciskanie,
+         {1, 5, 6, 5},
+         {{0, 200 - 100.0f * 50 / 30},
+          {50, 200},
+          {80, 300},
+          {90, 400},
+          {80, 500},
+          {32, 600},
+          {0, 600 + 100.0f * 32 / 48}}},
+    };
+    for (const Przypadek& p : przypadki) {
+        const std::vector<TPunktMN> k = BudujKrzywa(*p.P, pr, p.g, 7);
+        ASSERT_EQ(k.size(), p.krzywa.size()) << p.opis;
+        for (size_t i = 0; i < k.size(); ++i) {
+            EXPECT_EQ(k[i].M, p.krzywa[i].M) << p.opis << " point " << i;
+            EXPECT_NEAR(k[i].N, p.krzywa[i].N, 1e-3) << p.opis << " point " << i;
+        }
+    }
+}
+
+// The plane through the N axis and a curve drawn at θ: the points krzywa[s]
+// and krzywa[2s] (s = size / 3) at (M·cos θ, M·sin θ, N) give the normal
+// (M1·N2 − M2·N1)·(sin θ, −cos θ, 0). Here M1·N2 − M2·N1 = 200·1000 − 100·0.
+TEST(CieciePionowe, NormalnaPlaszczyzny) {
+    const std::vector<TPunktMN> krzywa = {{999, 1},    {888, 2}, {200, 0}, {777, 3},
+                                          {100, 1000}, {666, 4}, {555, 5}};
+    struct Przypadek {
+        int32_t kat;
+        TWektor3 normalna;
+    } przypadki[] = {
+        {0, {0, -200000, 0}},   {5, {17431.149f, -199238.94f, 0}},
+        {90, {200000, 0, 0}},   {185, {-17431.149f, 199238.94f, 0}},
+        {270, {-200000, 0, 0}}, {315, {-141421.36f, -141421.36f, 0}},
+    };
+    for (const Przypadek& p : przypadki) {
+        const TWektor3 n = Normalna(krzywa, p.kat);
+        EXPECT_NEAR(n.x, p.normalna.x, 0.05) << p.kat;
+        EXPECT_NEAR(n.y, p.normalna.y, 0.05) << p.kat;
+        EXPECT_NEAR(n.z, p.normalna.z, 0.05) << p.kat;
+    }
 }
 
 TEST(CieciePionowe, Bledy) {

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "cuts/sprawdzenie.h"
 #include "tests/cuts/powierzchnie.h"
 #include "tests/engine/powierzchnia.h"
+#include "tests/engine/przekroje.h"
 #include "tests/wspolne/wyjatki.h"
 
 namespace {
@@ -53,10 +56,56 @@ TEST(Sprawdzenie, PunktyZnaneRecznie) {
     EXPECT_NEAR(*SprawdzPunkt(k, 0, 80).eta, 0.8, 1e-12);
 }
 
+// Meridians that do not reach the force repeat a point: a segment of no
+// length holds that one point, not the whole plane.
+TEST(Sprawdzenie, PowtorzonePunkty) {
+    std::vector<TMomenty> k;
+    for (const TMomenty& m : Kwadrat()) k.insert(k.end(), 3, m);
+    struct Przypadek {
+        double MEdx, MEdy;
+        bool wewnatrz;
+        double eta;
+    } przypadki[] = {
+        {50, 0, true, 0.5}, {0, 150, false, 1.5}, {100, 100, true, 1.0}, {300, -300, false, 3.0}};
+    for (const Przypadek& p : przypadki) {
+        const TWynikSprawdzenia w = SprawdzPunkt(k, p.MEdx, p.MEdy);
+        EXPECT_EQ(w.wewnatrz, p.wewnatrz) << p.MEdx << " " << p.MEdy;
+        ASSERT_TRUE(w.eta.has_value()) << p.MEdx << " " << p.MEdy;
+        EXPECT_NEAR(*w.eta, p.eta, 1e-12) << p.MEdx << " " << p.MEdy;
+    }
+}
+
+// Moments up to the largest doubles: the direction and η survive where the
+// moment's length itself would overflow. The square's resistance is 100 along
+// the axes and 100·√2 along the diagonals.
+TEST(Sprawdzenie, OgromneMomenty) {
+    constexpr double max = std::numeric_limits<double>::max();
+    struct Przypadek {
+        double MEdx, MEdy;
+        double eta;
+    } przypadki[] = {
+        {max, 0, max / 100},        {max, max, max / 100},  {-max, -max, max / 100},
+        {-max, max / 2, max / 100}, {1e300, -1e300, 1e298}, {0, -1e-300, 1e-302},
+    };
+    const std::vector<TMomenty> k = Kwadrat();
+    for (const Przypadek& p : przypadki) {
+        const TWynikSprawdzenia w = SprawdzPunkt(k, p.MEdx, p.MEdy);
+        EXPECT_EQ(w.wewnatrz, p.eta <= 1) << p.MEdx << " " << p.MEdy;
+        ASSERT_TRUE(w.eta.has_value()) << p.MEdx << " " << p.MEdy;
+        EXPECT_NEAR(*w.eta / p.eta, 1, 1e-12) << p.MEdx << " " << p.MEdy;
+    }
+    // Not a number, or infinite: outside, without η.
+    for (double v : {std::numeric_limits<double>::infinity(), std::nan("")}) {
+        const TWynikSprawdzenia w = SprawdzPunkt(k, v, 0);
+        EXPECT_FALSE(w.wewnatrz) << v;
+        EXPECT_FALSE(w.eta.has_value()) << v;
+    }
+}
+
 // The first meeting counts: a curve with a notch reaching in along +Mx.
 TEST(Sprawdzenie, PierwszeSpotkanieZKrzywa) {
-    const std::vector<TMomenty> wciecie = {
-        {-100, -100}, {100, -100}, {100, -10}, {40, 0}, {100, 10}, {100, 100}, {-100, 100}};
+    const std::vector<TMomenty> wciecie = {{-100, -100}, {100, -100}, {100, -10}, {40, 0},
+                                           {100, 10},    {100, 100},  {-100, 100}};
     const TWynikSprawdzenia w = SprawdzPunkt(wciecie, 80, 0);
     EXPECT_FALSE(w.wewnatrz);
     EXPECT_NEAR(*w.MRd, 40, 1e-12);
@@ -68,11 +117,11 @@ TEST(Sprawdzenie, PrzypadkiObciazenia) {
     const TPoziomy p = Poziomy(ramki);
     // At 750 kN the ring is a circle of radius 300.
     const std::vector<TPrzypadekObciazenia> przypadki = {
-        {750, 150, 0, 1},     // η 0,5
-        {750, 0, 270, 2},     // η 0,9
-        {750, -200, 0, 3},    // η 0,67
-        {-490, 0, 0, 4},      // force refused: too little above Nmin
-        {5000, 0, 0, 5},      // force beyond the surface
+        {750, 150, 0, 1},   // η 0,5
+        {750, 0, 270, 2},   // η 0,9
+        {750, -200, 0, 3},  // η 0,67
+        {-490, 0, 0, 4},    // force refused: too little above Nmin
+        {5000, 0, 0, 5},    // force beyond the surface
     };
     const std::vector<TWynikPrzypadku> w = SprawdzPrzypadki(ramki, Zakres(p), przypadki);
     ASSERT_EQ(w.size(), przypadki.size());
@@ -104,6 +153,105 @@ TEST(Sprawdzenie, CzteryPretyNaOsiMy) {
     EXPECT_FALSE(SprawdzPunkt(k, 0, 450).wewnatrz);
 }
 
+// A surface of 60 × 80 cells of fck 60 concrete, computed once per section.
+TTabRamka Powierzchnia(TPolaPrzekroju pola) {
+    pola.fck = "60";
+    pola.podzX = "60";
+    pola.podzY = "80";
+    Przekaz(pola);
+    TTabRamka ramki;
+    TObliczenia o(ramki, {});
+    o.Start();
+    o.Czekaj();
+    if (!o.Kompletne()) throw std::runtime_error("the test surface did not complete");
+    return ramki;
+}
+
+// Blocks of meridians whose own maximum lies below N, as (first, last) in
+// circular order; a block wrapping past 359 is one block.
+std::vector<std::pair<int32_t, int32_t>> BlokiKrotkich(const TTabRamka& ramki, double N) {
+    const auto krotki = [&](int32_t k) {
+        return ramki[(k + liczba_ramek) % liczba_ramek]->N_max < N;
+    };
+    std::vector<std::pair<int32_t, int32_t>> bloki;
+    for (int32_t k = 0; k < liczba_ramek; ++k) {
+        if (!krotki(k) || krotki(k - 1)) continue;
+        int32_t koniec = k;
+        while (krotki(koniec + 1)) ++koniec;
+        bloki.push_back({k, koniec % liczba_ramek});
+    }
+    return bloki;
+}
+
+// Just below the top of the force range many meridians of an ordinary section
+// do not reach the cut, in several blocks, one of them wrapping past meridian
+// 0; the meridian after the last change of the scan 0 … 359 is then itself a
+// short one. Each block must be closed by the meridian that follows it.
+//
+// Doubly symmetric: the true cut curve is symmetric about the origin, so the
+// design moment and its opposite use the resistance equally.
+TEST(Sprawdzenie, DwuteownikSymetrycznyPodSzczytem) {
+    TTabRamka ramki = Powierzchnia(PolaPrzekroju(dwuteownik, {{"-0,15", "0,25", "3,14"},
+                                                              {"0,15", "0,25", "3,14"},
+                                                              {"-0,15", "-0,25", "3,14"},
+                                                              {"0,15", "-0,25", "3,14"}}));
+    const TZakresSil zakres = ZakresSil(ramki);
+    const double N = static_cast<double>(zakres.Nmax) - 20.01;
+    const auto bloki = BlokiKrotkich(ramki, N);
+    ASSERT_EQ(bloki.size(), 2u);
+    ASSERT_GT(bloki[1].first, bloki[1].second) << "one block wraps past meridian 0";
+    LiczCieciePoziome(ramki, zakres, N, 600, 400);
+    const std::vector<TMomenty> k = KrzywaCieciaPoziomego(ramki);
+    for (int32_t j = 0; j < 180; ++j) {
+        EXPECT_NEAR(k[j].Mx, -k[j + 180].Mx, 0.05) << j;
+        EXPECT_NEAR(k[j].My, -k[j + 180].My, 0.05) << j;
+    }
+    for (auto [MEdx, MEdy] : {std::pair{0.0, 20.0}, {12.0, 0.0}, {5.0, 15.0}}) {
+        const TWynikSprawdzenia w = SprawdzPunkt(k, MEdx, MEdy);
+        const TWynikSprawdzenia przeciwny = SprawdzPunkt(k, -MEdx, -MEdy);
+        ASSERT_TRUE(w.eta && przeciwny.eta) << MEdx << " " << MEdy;
+        EXPECT_LT(*w.eta, 1) << MEdx << " " << MEdy;
+        EXPECT_NEAR(*w.eta, *przeciwny.eta, 1e-3) << MEdx << " " << MEdy;
+        EXPECT_TRUE(przeciwny.wewnatrz) << MEdx << " " << MEdy;
+    }
+}
+
+// Unequal flanges and bars (the I-section of the examples): the curve is a
+// small loop above the origin. The far block of short meridians closes the
+// loop's bottom between its neighbours at about My = 249 kNm; taking the point
+// of the wrapping block's first meridian there would cut a notch up to the
+// loop's top through its middle.
+TEST(Sprawdzenie, DwuteownikNiesymetrycznyPodSzczytem) {
+    TPolaPrzekroju pola = PolaPrzekroju(dwuteownik, {{"-0,2", "0,35", "2,01"},
+                                                     {"0,2", "0,35", "2,01"},
+                                                     {"-0,1", "-0,35", "4,91"},
+                                                     {"0", "-0,35", "4,91"},
+                                                     {"0,1", "-0,35", "4,91"}});
+    pola.bd1 = "0,5";
+    pola.h = "0,8";
+    pola.t1 = "0,15";
+    pola.bd2 = "0,3";
+    pola.t2 = "0,12";
+    TTabRamka ramki = Powierzchnia(pola);
+    const TZakresSil zakres = ZakresSil(ramki);
+    const double N = static_cast<double>(zakres.Nmax) - 20.01;
+    const auto bloki = BlokiKrotkich(ramki, N);
+    ASSERT_EQ(bloki.size(), 2u);
+    ASSERT_GT(bloki[1].first, bloki[1].second) << "one block wraps past meridian 0";
+    LiczCieciePoziome(ramki, zakres, N, 600, 400);
+    const std::vector<TMomenty> k = KrzywaCieciaPoziomego(ramki);
+    for (int32_t j = bloki[0].first - 1; j <= bloki[0].second + 1; ++j) {
+        EXPECT_NEAR(k[j].My, 249, 1) << j;
+    }
+    struct Punkt {
+        double MEdx, MEdy;
+        bool wewnatrz;
+    } punkty[] = {{0, 255, true}, {0, 300, true}, {0, 245, false}, {0, 335, false}};
+    for (const Punkt& p : punkty) {
+        EXPECT_EQ(SprawdzPunkt(k, p.MEdx, p.MEdy).wewnatrz, p.wewnatrz) << p.MEdy;
+    }
+}
+
 TEST(Sprawdzenie, PlikObciazen) {
     const std::string tekst =
         "\xEF\xBB\xBF# N;MEdx;MEdy\r\n"
@@ -128,17 +276,48 @@ TEST(Sprawdzenie, PlikObciazen) {
         const char* wiersz;
         const char* w_komunikacie;
     } zle[] = {
-        {"1200;50", "'1200;50'"},          {"1;2;3;4", "'1;2;3;4'"},
-        {"1200.5;0;0", "'1200.5;0;0'"},    {"a;b;c", "'a;b;c'"},
-        {";;", "';;'"},                     {"nan;0;0", "'nan;0;0'"},
-        {"1e999;0;0", "'1e999;0;0'"},       {"1;2;\x1b[2J", "'1;2;\\x1b[2J'"},
+        {"1200;50", "'1200;50'"},
+        {"1;2;3;4", "'1;2;3;4'"},
+        {"1200.5;0;0", "'1200.5;0;0'"},
+        {"a;b;c", "'a;b;c'"},
+        {";;", "';;'"},
+        {"nan;0;0", "'nan;0;0'"},
+
+        {"1;2;\x1b[2J", "'1;2;\\x1b[2J'"},
     };
+    // Three numbers, one too large for a float field: named with its text.
+    const struct {
+        std::string wiersz;
+        const char *en, *pl;
+    } za_duze[] = {
+        {"1;1,7976931348623157e308;0",
+         "MEdx = '1,7976931348623157e308' is beyond ±1E38, the largest value a number field "
+         "holds.",
+         "MEdx = '1,7976931348623157e308' przekracza ±1E38, największą wartość, jaką mieści pole "
+         "liczby."},
+        {"1e999;0;0", "N = '1e999' is beyond ±1E38", "N = '1e999' przekracza ±1E38"},
+        {"0;0; -1,0000001e38 ", "MEdy = '-1,0000001e38' is beyond", "MEdy = '-1,0000001e38'"},
+        {"0;0;1" + std::string(300, '0') + ",5",
+         "MEdy = '1000000000000000000000000000000000000000...' is beyond", "MEdy = '100"},
+    };
+    for (const auto& z : za_duze) {
+        const std::string plik = "100;0;0\n" + z.wiersz + "\n";
+        EXPECT_TRUE(Rzuca<TBlad>([&] { CzytajPrzypadki(plik, "obc.txt"); },
+                                 {"Load file 'obc.txt', line 2: ", z.en},
+                                 {"Plik obciążeń 'obc.txt', wiersz 2: ", z.pl}))
+            << z.wiersz;
+    }
+    // The bound itself is taken.
+    const std::vector<TPrzypadekObciazenia> granica = CzytajPrzypadki("1e38;-1E38;1e38", "g");
+    ASSERT_EQ(granica.size(), 1u);
+    EXPECT_EQ(granica[0].MEdx, -1e38);
+
     for (const Zly& z : zle) {
         const std::string plik = "100;0;0\n" + std::string(z.wiersz) + "\n";
-        EXPECT_TRUE(Rzuca<TBlad>([&] { CzytajPrzypadki(plik, "obc.txt"); },
-                                 {"Load file 'obc.txt', line 2: ", z.w_komunikacie,
-                                  "is not three numbers N;MEdx;MEdy."},
-                                 {"Plik obciążeń 'obc.txt', wiersz 2: "}))
+        EXPECT_TRUE(Rzuca<TBlad>(
+            [&] { CzytajPrzypadki(plik, "obc.txt"); },
+            {"Load file 'obc.txt', line 2: ", z.w_komunikacie, "is not three numbers N;MEdx;MEdy."},
+            {"Plik obciążeń 'obc.txt', wiersz 2: "}))
             << z.wiersz;
     }
 }

@@ -762,6 +762,45 @@ TEST_F(Batch, WyjsciaAlboNic) {
     EXPECT_EQ(LiczbaLinii(w.wyjscie), 4u + 360);
 }
 
+// Design moments up to 1E38 give a number for η; beyond, what a float field
+// cannot hold is refused before the computation, naming the value.
+TEST_F(Batch, OgromneMomenty) {
+    const TWynik liczba = Uruchom({prostokat, "--cut-n", "1200", "--design", "1e38", "-1E38"});
+    ASSERT_EQ(liczba.kod, 0) << liczba.bledy;
+    const std::string eta = Linie(liczba.wyjscie, "eta;").at(0);
+    EXPECT_EQ(eta.substr(eta.size() - 12), ",000;outside") << eta;
+    EXPECT_LT(eta.size(), 60u) << eta;
+
+    ZapiszPlikBezpiecznie(Sciezka("duze.txt"), "1200;50;60\n1200;1e300;1e300\n");
+    const std::string maks = "1,7976931348623157e308";
+    struct Przypadek {
+        std::vector<std::string> argumenty;
+        const char *en, *pl;
+    } przypadki[] = {
+        {{"--cut-n", "1200", "--design", maks, maks},
+         "zelvora-batch: The option --design: MEdx = 1,79769313486232E308 is beyond ±1E38, the "
+         "largest value a number field holds.\n",
+         "zelvora-batch: Opcja --design: MEdx = 1,79769313486232E308 przekracza ±1E38, "
+         "największą wartość, jaką mieści pole liczby.\n"},
+        {{"--cut-n", "1200", "--design", "0", "-1,0000001e38"},
+         "The option --design: MEdy = -1,0000001E38 is beyond",
+         "Opcja --design: MEdy = -1,0000001E38 przekracza"},
+        {{"--loads", Sciezka("duze.txt")},
+         "line 2: MEdx = '1e300' is beyond ±1E38",
+         "wiersz 2: MEdx = '1e300' przekracza ±1E38"},
+    };
+    for (const Przypadek& p : przypadki) {
+        for (const auto& [jezyk, tekst] : {std::pair{"en", p.en}, std::pair{"pl", p.pl}}) {
+            std::vector<std::string> a = p.argumenty;
+            a.insert(a.begin(), {prostokat, "--lang", jezyk});
+            const TWynik w = Uruchom(TUruchomienie{a, "", 1});
+            EXPECT_EQ(w.kod, 1) << p.argumenty[2] << " " << w.bledy;
+            EXPECT_NE(w.bledy.find(tekst), std::string::npos) << w.bledy;
+            EXPECT_TRUE(w.wyjscie.empty()) << w.wyjscie;
+        }
+    }
+}
+
 TEST_F(Batch, Obrazy) {
     struct Przypadek {
         std::vector<std::string> argumenty;
