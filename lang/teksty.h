@@ -239,6 +239,10 @@ enum TPozycja : int32_t {
     // A force range too narrow for any horizontal cut.
     zakres_sil_za_waski,
 
+    // Cut diagrams fitted to their picture.
+    menu_dopasuj,
+    uzycie_skala,
+
     liczba_pozycji
 };
 

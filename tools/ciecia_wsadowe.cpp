@@ -10,6 +10,7 @@
 #include "common/liczby.h"
 #include "common/plik.h"
 #include "common/qt/kanwa_qt.h"
+#include "cuts/dopasowanie.h"
 #include "cuts/rysunek_ciecia.h"
 #include "lang/teksty.h"
 
@@ -67,6 +68,15 @@ void ZapiszRysunek(const TArgumentyCiecia& c, F rysuj) {
     ZapiszObraz(obraz, *c.plik_obrazu);
 }
 
+// A fitted picture writes the spacings the fit chose, as the window's Fit
+// puts them into the tick edits; a fixed one keeps the texts it has.
+TPowiekszenie Skala(const TArgumentyCiecia& c, const TDopasowanie& d, TTekstyWykresu& teksty) {
+    if (c.skala == TSkalaObrazu::stala) return {};
+    teksty.dzialka_X = FormatujOgolnie(d.dzialka_X);
+    teksty.dzialka_Y = FormatujOgolnie(d.dzialka_Y);
+    return d.powiekszenie;
+}
+
 void CiecieIPunkt(const TArgumentyCiecia& c, TTabRamka& ramki, TZakresSil zakres) {
     const TCieciePoziome ciecie =
         LiczCieciePoziome(ramki, zakres, *c.sila, c.szerokosc, c.wysokosc);
@@ -83,9 +93,19 @@ void CiecieIPunkt(const TArgumentyCiecia& c, TTabRamka& ramki, TZakresSil zakres
         teksty.MEdy = FormatujOgolnie(c.moment->second);
     }
     if (c.plik_obrazu) {
+        std::optional<TMomenty> punkt;
+        if (c.moment) {
+            punkt =
+                TMomenty{static_cast<float>(c.moment->first), static_cast<float>(c.moment->second)};
+        }
+        const TPowiekszenie skala =
+            Skala(c,
+                  DopasujCieciePoziome(krzywa, punkt, ciecie.x0_przekroju, ciecie.y0_przekroju,
+                                       c.szerokosc, c.wysokosc, {}),
+                  teksty);
         ZapiszRysunek(c, [&](Canvas& kanwa) {
-            RysujCieciePoziome(kanwa, krzywa, ciecie.x0_przekroju, ciecie.y0_przekroju, {},
-                               teksty);
+            RysujCieciePoziome(kanwa, krzywa, ciecie.x0_przekroju, ciecie.y0_przekroju, {}, teksty,
+                               skala);
         });
     }
 }
@@ -93,10 +113,11 @@ void CiecieIPunkt(const TArgumentyCiecia& c, TTabRamka& ramki, TZakresSil zakres
 void CieciePionowe(const TArgumentyCiecia& c, const TTabRamka& ramki,
                    const TWynikPoziomow& poziomy) {
     if (poziomy.brak) throw TBlad(Komunikat(brak_poziomow_do_ciecia, {*poziomy.brak}));
-    const TCieciePionowe ciecie = LiczCieciePionowe(
-        ramki, poziomy.poziomy, std::to_string(c.katy->first), std::to_string(c.katy->second),
-        c.szerokosc, c.wysokosc);
-    for (const auto& [nr, krzywa] : {std::pair{1, &ciecie.krzywa1}, std::pair{2, &ciecie.krzywa2}}) {
+    const TCieciePionowe ciecie =
+        LiczCieciePionowe(ramki, poziomy.poziomy, std::to_string(c.katy->first),
+                          std::to_string(c.katy->second), c.szerokosc, c.wysokosc);
+    for (const auto& [nr, krzywa] :
+         {std::pair{1, &ciecie.krzywa1}, std::pair{2, &ciecie.krzywa2}}) {
         for (const TPunktMN& p : *krzywa) {
             std::printf("%d;%s;%s\n", nr, Dwa(p.M).c_str(), Dwa(p.N).c_str());
         }
@@ -105,9 +126,14 @@ void CieciePionowe(const TArgumentyCiecia& c, const TTabRamka& ramki,
         // The spacings the window starts the vertical diagram with.
         TTekstyWykresu teksty;
         teksty.dzialka_Y = "1000";
+        const TPowiekszenie skala =
+            Skala(c,
+                  DopasujCieciePionowe(ciecie, ciecie.x0_przekroju, ciecie.y0_przekroju,
+                                       c.szerokosc, c.wysokosc, {}),
+                  teksty);
         ZapiszRysunek(c, [&](Canvas& kanwa) {
-            RysujCieciePionowe(kanwa, ciecie, ciecie.x0_przekroju, ciecie.y0_przekroju, {},
-                               teksty);
+            RysujCieciePionowe(kanwa, ciecie, ciecie.x0_przekroju, ciecie.y0_przekroju, {}, teksty,
+                               skala);
         });
     }
 }
