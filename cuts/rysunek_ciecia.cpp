@@ -31,8 +31,10 @@ struct TPole {
     int x1, y1, x2, y2;
 };
 
+// Closer than `odstep_napisow` to each other.
 bool Nachodza(const TPole& a, const TPole& b) {
-    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+    const int o = odstep_napisow;
+    return a.x1 < b.x2 + o && b.x1 < a.x2 + o && a.y1 < b.y2 + o && b.y1 < a.y2 + o;
 }
 
 // The texts written on the diagram so far, so that a tick number never

@@ -55,6 +55,8 @@ TDzialki RysujCieciePionowe(Canvas& c, const TCieciePionowe& ciecie, int32_t x0,
 constexpr double najmniejszy_czytelny_krok = 10.0;
 constexpr double krok_przerzedzony = 25.0;
 // Tick numbers are written only where they are wholly inside the picture,
-// beside a line inside it, and overlap neither an axis name nor a number
-// already written: the lines nearest the origin keep theirs, the others may
-// stay unnumbered.
+// beside a line inside it, and keep `odstep_napisow` pixels clear of the axis
+// names and of the numbers already written (boxes that merely touch still
+// read as one number): the lines nearest the origin keep theirs, the others
+// may stay unnumbered.
+constexpr int odstep_napisow = 4;

@@ -56,21 +56,22 @@ TEST(RysunekCieciaPoziomego, OsiePodzialkaIPunktObliczeniowy) {
         "pioro 0 0 0 1",       "czcionka zwykla",
         // 25 pixels apart: 5 · 100 · 0,05
         "przesun 275 0",       "linia 275 400",       "tekst 265 370 -100",
-        "przesun 250 0",       "linia 250 400",       "tekst 240 370 -200",
+        "przesun 250 0",       "linia 250 400",  // its number is too close
+        "przesun 225 0",       "linia 225 400",       "tekst 215 370 -300",
     };
     // clang-format on
     EXPECT_EQ(Poczatek(c.Zapis(), poczatek.size()), poczatek);
-    // Lines 25 pixels apart; a number only where it covers no other text and
-    // lies wholly in the picture: five-character numbers are wider than a step.
+    // Lines 25 pixels apart; a number only where it keeps 4 pixels clear of
+    // every other text and lies wholly in the picture: numbers of four or more
+    // characters are too wide for every step.
     // clang-format off
     const TZapis teksty_oczekiwane = {
         "tekst 580 205 Mx", "tekst 310 5 My",
-        "tekst 265 370 -100", "tekst 240 370 -200", "tekst 215 370 -300", "tekst 190 370 -400",
-        "tekst 165 370 -500", "tekst 140 370 -600", "tekst 115 370 -700", "tekst 90 370 -800",
-        "tekst 65 370 -900",  "tekst 15 370 -1100",  // -1000 would cover -900, -1200 -1100
+        "tekst 265 370 -100", "tekst 215 370 -300", "tekst 165 370 -500", "tekst 115 370 -700",
+        "tekst 65 370 -900",  "tekst 15 370 -1100",  // -1200 would cover -1100
         "tekst 315 370 100",  "tekst 340 370 200",  "tekst 365 370 300",  "tekst 390 370 400",
         "tekst 415 370 500",  "tekst 440 370 600",  "tekst 465 370 700",  "tekst 490 370 800",
-        "tekst 515 370 900",  "tekst 540 370 1000", "tekst 565 370 1100",  // 1200's line is x = W
+        "tekst 515 370 900",  "tekst 540 370 1000",  // 1100 too close, 1200's line is x = W
         "tekst 30 170 100",   "tekst 30 145 200",   "tekst 30 120 300",   "tekst 30 95 400",
         "tekst 30 70 500",    "tekst 30 45 600",    "tekst 30 20 700",
         "tekst 30 0 800",  // moved down into the picture
@@ -193,14 +194,16 @@ std::vector<TNapis> Napisy(const TKanwaZapisujaca& c) {
     return w;
 }
 
+// Closer than the gap numbers keep.
 bool Nachodza(const TNapis& a, const TNapis& b) {
-    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+    const int o = odstep_napisow;
+    return a.x1 < b.x2 + o && b.x1 < a.x2 + o && a.y1 < b.y2 + o && b.y1 < a.y2 + o;
 }
 
 }  // namespace
 
-// Whatever the scale and the picture, no tick number covers another text,
-// and every number lies wholly in the picture.
+// Whatever the scale and the picture, no tick number comes within the gap of
+// another text, and every number lies wholly in the picture.
 TEST(RysunekCiecia, LiczbyPodzialekNieNachodza) {
     struct Przypadek {
         bool pionowe;
