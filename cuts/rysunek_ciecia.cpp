@@ -94,6 +94,14 @@ long double CoKtoraLinia(float krok) {
     return std::isfinite(co) ? co : 0;
 }
 
+// A multiple of a float spacing, written with no more significant digits than
+// a float holds: 3 · 0,1 is "0,3", not the float's "0,300000004470348".
+std::string LiczbaPodzialki(long double v) {
+    if (v == 0 || !std::isfinite(v)) return FormatujOgolnie(v);
+    const long double skala = std::pow(10.0L, 6 - std::floor(std::log10(std::fabs(v))));
+    return FormatujOgolnie(std::nearbyint(v * skala) / skala);
+}
+
 // Tick lines on both sides of the origin along one axis, numbered with
 // multiples of the spacing.
 void Podzialka(Canvas& c, TNapisy& napisy, bool pionowe_linie, int32_t poczatek, float krok,
@@ -115,7 +123,7 @@ void Podzialka(Canvas& c, TNapisy& napisy, bool pionowe_linie, int32_t poczatek,
             const long double i = j * co;
             const int p = ZaokraglijPiksel(static_cast<double>(poczatek + strona * i * krok));
             const int znak = pionowe_linie ? strona : -strona;
-            const std::string liczba = FormatujOgolnie(znak * i * dzialka);
+            const std::string liczba = LiczbaPodzialki(znak * i * dzialka);
             // A line beyond the edge is not seen; a number for it would name
             // the edge wrongly.
             const bool widoczna = p >= 0 && p < rozmiar;

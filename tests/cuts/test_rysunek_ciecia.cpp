@@ -286,3 +286,32 @@ TEST(RysunekCieciaPoziomego, DalekiPunktObliczeniowy) {
             << p.MEdx << " " << p.MEdy;
     }
 }
+
+// A spacing is read as a float; its multiples are written with the digits a
+// float holds, not with the float's error.
+TEST(RysunekCieciaPoziomego, LiczbyBezBleduFloat) {
+    struct Przypadek {
+        const char* dzialka;
+        TPowiekszenie powiekszenie;
+        TZapis liczby;  // the first numbers right of the origin
+    } przypadki[] = {
+        {"0,1", {1000, 1000}, {"0,1", "0,2", "0,3", "0,4"}},
+        {"0,1", {}, {"100", "200"}},                 // every 1000th line of 0,025 pixels
+        {"0,3", {100, 100}, {"1,2", "2,4", "3,6"}},  // every 4th line of 7,5 pixels
+        {"123456,789", {1e-4, 1e-4}, {"1111111"}},   // every 9th line of 3,09 pixels
+        {"1e-20", {2e22, 2e22}, {"1E-20", "2E-20", "3E-20"}},
+        {"100", {}, {"100", "200", "300"}},
+    };
+    for (const auto& p : przypadki) {
+        TKanwaZapisujaca c(600, 400);
+        TTekstyWykresu t;
+        t.dzialka_X = p.dzialka;
+        t.dzialka_Y = "0";  // no numbers up the side
+        RysujCieciePoziome(c, {}, 0, 200, {}, t, p.powiekszenie);
+        TZapis liczby;
+        for (const TNapis& n : Napisy(c)) {
+            if (n.y1 == 400 - 30 && liczby.size() < p.liczby.size()) liczby.push_back(n.tekst);
+        }
+        EXPECT_EQ(liczby, p.liczby) << p.dzialka;
+    }
+}
