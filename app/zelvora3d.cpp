@@ -226,6 +226,9 @@ void Tfrm_Zelvora3D::UtworzWykres() {
     pum_Przekroj_->addSeparator();
     pumi_Zapisz_ =
         Nazwij(pum_Przekroj_->addAction(Qs(Tekst(menu_zapisz, jezyk_polski))), "pumi_Zapisz_");
+    pum_Przekroj_->addSeparator();
+    pumi_Dopasuj_ =
+        Nazwij(pum_Przekroj_->addAction(Qs(Tekst(menu_dopasuj, jezyk_polski))), "pumi_Dopasuj_");
     dialogi_ = std::make_unique<TDialogiQt>(this);
     tim_Stoper_ = Nazwij(new QTimer(this), "tim_Stoper_");
     tim_Stoper_->setInterval(1000);
@@ -293,6 +296,8 @@ void Tfrm_Zelvora3D::PolaczZdarzenia() {
     img_Przekroj_->na_zwolnienie = Bezpiecznie([this](QMouseEvent* e) {
         img_Przekroj_->setCursor(Qt::CrossCursor);
         if (e->button() == Qt::RightButton) {
+            // Only a shown cut has a diagram to fit.
+            pumi_Dopasuj_->setEnabled(pokaz_ciecie_poziome || pokaz_ciecie_pionowe);
             pum_Przekroj_->popup(img_Przekroj_->mapToGlobal(e->position().toPoint()));
         }
     });
@@ -300,6 +305,8 @@ void Tfrm_Zelvora3D::PolaczZdarzenia() {
             Bezpiecznie([this] { btn_Zapisz_MN_Click(); }));
     connect(pumi_Drukuj_, &QAction::triggered, this, Bezpiecznie([this] { pumi_Drukuj_Click(); }));
     connect(pumi_Zapisz_, &QAction::triggered, this, Bezpiecznie([this] { pumi_Zapisz_Click(); }));
+    connect(pumi_Dopasuj_, &QAction::triggered, this,
+            Bezpiecznie([this] { pumi_Dopasuj_Click(); }));
     img_Wykres_->na_nacisniecie = Bezpiecznie([this](QMouseEvent* e) { img_Wykres_MouseDown(e); });
     img_Wykres_->na_ruch = Bezpiecznie([this](QMouseEvent* e) { img_Wykres_MouseMove(e); });
     img_Wykres_->na_zwolnienie = Bezpiecznie([this](QMouseEvent* e) { img_Wykres_MouseUp(e); });

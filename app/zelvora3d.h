@@ -69,6 +69,8 @@ class Tfrm_Zelvora3D : public QWidget {
     TPoczatek PoczatekPrzekroju() const { return {x0_przekroju, y0_przekroju}; }
     // The cut diagram's tick spacings as last read from their edits.
     TDzialki Dzialki() const { return {dzialka_X, dzialka_Y}; }
+    // How much larger than the view's scales the cut diagram is drawn.
+    TPowiekszenie PowiekszeniePrzekroju() const { return powiekszenie_przekroju; }
     // Repaints asked for since the window was created.
     int LiczbaOdrysowan() const { return liczba_odrysowan_; }
     const QImage& ObrazWykresu() const;
@@ -147,6 +149,9 @@ class Tfrm_Zelvora3D : public QWidget {
     void btn_Zapisz_MN_Click();
     void pumi_Drukuj_Click();
     void pumi_Zapisz_Click();
+    // Fits the shown cut's diagram to its picture and sets the tick edits
+    // to the spacings chosen.
+    void pumi_Dopasuj_Click();
 
     void img_Polski_Click();
     void img_English_Click();
@@ -197,6 +202,7 @@ class Tfrm_Zelvora3D : public QWidget {
     QMenu* pum_Przekroj_ = nullptr;
     QAction* pumi_Drukuj_ = nullptr;
     QAction* pumi_Zapisz_ = nullptr;
+    QAction* pumi_Dopasuj_ = nullptr;
     std::unique_ptr<TDialogi> dialogi_;
     Tfrm_Dane* dane = nullptr;
 
@@ -221,6 +227,8 @@ class Tfrm_Zelvora3D : public QWidget {
     float udzial_przekroju = 0;
     float dzialka_X = 100;
     float dzialka_Y = 100;
+    // Set by Fit; back to 1 when the cut kind resets the tick spacings.
+    TPowiekszenie powiekszenie_przekroju;
     int32_t x0_przekroju = 0;
     int32_t y0_przekroju = 0;
 

@@ -13,6 +13,7 @@
 #include "app/sprawdzenie_okna.h"
 #include "app/zelvora3d.h"
 #include "common/liczby.h"
+#include "cuts/dopasowanie.h"
 #include "cuts/sprawdzenie.h"
 #include "engine/model.h"
 #include "lang/teksty.h"
@@ -74,6 +75,7 @@ void Tfrm_Zelvora3D::rb_Poziomy_Click() {
     dzialka_X = 100;
     lbe_Dzialka_osY_->setText(QStringLiteral("100"));
     dzialka_Y = 100;
+    powiekszenie_przekroju = {};
     lbe_Dzialka_osX_->Etykieta()->setText(QString::fromUtf8(Tekst(podzial_x_knm, jezyk)));
     lbe_Dzialka_osY_->Etykieta()->setText(QString::fromUtf8(Tekst(podzial_y_knm, jezyk)));
     Odrysuj();
@@ -91,8 +93,26 @@ void Tfrm_Zelvora3D::rb_Pionowy_Click() {
     dzialka_X = 100;
     lbe_Dzialka_osY_->setText(QStringLiteral("1000"));
     dzialka_Y = 1000;
+    powiekszenie_przekroju = {};
     lbe_Dzialka_osX_->Etykieta()->setText(QString::fromUtf8(Tekst(podzial_x_knm, jezyk)));
     lbe_Dzialka_osY_->Etykieta()->setText(QString::fromUtf8(Tekst(podzial_y_kn, jezyk)));
+    Odrysuj();
+}
+
+void Tfrm_Zelvora3D::pumi_Dopasuj_Click() {
+    if (!pokaz_ciecie_poziome && !pokaz_ciecie_pionowe) return;
+    const int W = img_Przekroj_->width(), H = img_Przekroj_->height();
+    // The design point as the diagram will draw it.
+    const TDopasowanie d =
+        pokaz_ciecie_poziome
+            ? DopasujCieciePoziome(KrzywaCieciaPoziomego(ramki),
+                                   TMomenty{Liczba(lbe_MomX_, 50), Liczba(lbe_MomY_, 60)},
+                                   x0_przekroju, y0_przekroju, W, H, Skale(widok))
+            : DopasujCieciePionowe(ciecie_pionowe, x0_przekroju, y0_przekroju, W, H, Skale(widok));
+    powiekszenie_przekroju = d.powiekszenie;
+    lbe_Dzialka_osX_->setText(QString::fromStdString(FormatujOgolnie(d.dzialka_X)));
+    lbe_Dzialka_osY_->setText(QString::fromStdString(FormatujOgolnie(d.dzialka_Y)));
+    CzytajDzialki();
     Odrysuj();
 }
 

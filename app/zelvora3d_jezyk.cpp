@@ -57,5 +57,6 @@ void Tfrm_Zelvora3D::UstawJezyk() {
 
     pumi_Drukuj_->setText(t(menu_drukuj));
     pumi_Zapisz_->setText(t(menu_zapisz));
+    pumi_Dopasuj_->setText(t(menu_dopasuj));
     dane->UstawJezyk(jezyk);
 }

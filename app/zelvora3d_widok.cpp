@@ -56,14 +56,15 @@ void Tfrm_Zelvora3D::FormPaint() {
     if (pokaz_ciecie_poziome) {
         RysujCieciePoziome3D(wykres, ramki, ciecie_poziome, widok);
         const TDzialki d = RysujCieciePoziome(przekroj, KrzywaCieciaPoziomego(ramki), x0_przekroju,
-                                              y0_przekroju, Skale(widok), TekstyWykresu());
+                                              y0_przekroju, Skale(widok), TekstyWykresu(),
+                                              powiekszenie_przekroju);
         dzialka_X = d.X;
         dzialka_Y = d.Y;
     }
     if (pokaz_ciecie_pionowe) {
         RysujCieciePionowe3D(wykres, ramki, ciecie_pionowe, widok);
         const TDzialki d = RysujCieciePionowe(przekroj, ciecie_pionowe, x0_przekroju, y0_przekroju,
-                                              Skale(widok), TekstyWykresu());
+                                              Skale(widok), TekstyWykresu(), powiekszenie_przekroju);
         dzialka_X = d.X;
         dzialka_Y = d.Y;
     }

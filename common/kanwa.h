@@ -12,6 +12,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+// The box a text takes, in pixels.
+struct TRozmiarTekstu {
+    int szerokosc = 0, wysokosc = 0;
+};
 
 struct TKolor {
     uint8_t r = 0, g = 0, b = 0;
@@ -45,4 +51,14 @@ class Canvas {
     virtual void LiniaDo(int x, int y) = 0;
     virtual void Tekst(int x, int y, const std::string& tekst) = 0;
     virtual void Elipsa(int x1, int y1, int x2, int y2) = 0;
+
+    // The box Tekst would fill for `tekst` in the current font, so that a
+    // drawing can keep its texts apart. A canvas without a font of its own
+    // measures a fixed cell per character.
+    virtual TRozmiarTekstu RozmiarTekstu(std::string_view tekst) const {
+        int znaki = 0;
+        for (unsigned char z : tekst) znaki += (z & 0xC0) != 0x80;  // UTF-8 characters
+        return {komorka_znaku.szerokosc * znaki, komorka_znaku.wysokosc};
+    }
+    static constexpr TRozmiarTekstu komorka_znaku{6, 13};
 };

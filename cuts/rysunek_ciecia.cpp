@@ -1,6 +1,8 @@
 #include "cuts/rysunek_ciecia.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/liczby.h"
 
@@ -24,17 +26,62 @@ void WypelnijBialym(Canvas& c) {
     c.WypelnijProstokat(0, 0, c.Szerokosc(), c.Wysokosc());
 }
 
-void Osie(Canvas& c, int32_t x0, int32_t y0, const char* os_pozioma, int odsuniecie_poziomej,
-          const char* os_pionowa) {
+// A text's box, [x1, x2) × [y1, y2).
+struct TPole {
+    int x1, y1, x2, y2;
+};
+
+// Closer than `odstep_napisow` to each other.
+bool Nachodza(const TPole& a, const TPole& b) {
+    const int o = odstep_napisow;
+    return a.x1 < b.x2 + o && b.x1 < a.x2 + o && a.y1 < b.y2 + o && b.y1 < a.y2 + o;
+}
+
+// The texts written on the diagram so far, so that a tick number never
+// covers another text: number boxes are filled, and numbers run together
+// where the step is narrower than they are.
+class TNapisy {
+  public:
+    explicit TNapisy(Canvas& c) : c_(c) {}
+
+    void Nazwa(int x, int y, const std::string& tekst) {
+        c_.Tekst(x, y, tekst);
+        const TRozmiarTekstu r = c_.RozmiarTekstu(tekst);
+        pola_.push_back({x, y, x + r.szerokosc, y + r.wysokosc});
+    }
+
+    // Writes `liczba` at (x, y), moved as little as needed to lie wholly inside
+    // the picture; nothing when it would cover a text already written.
+    void Liczba(int x, int y, const std::string& liczba) {
+        const TRozmiarTekstu r = c_.RozmiarTekstu(liczba);
+        const int W = c_.Szerokosc(), H = c_.Wysokosc();
+        if (r.szerokosc > W || r.wysokosc > H) return;
+        x = std::clamp(x, 0, W - r.szerokosc);
+        y = std::clamp(y, 0, H - r.wysokosc);
+        const TPole pole{x, y, x + r.szerokosc, y + r.wysokosc};
+        for (const TPole& p : pola_) {
+            if (Nachodza(p, pole)) return;
+        }
+        c_.Tekst(x, y, liczba);
+        pola_.push_back(pole);
+    }
+
+  private:
+    Canvas& c_;
+    std::vector<TPole> pola_;
+};
+
+void Osie(Canvas& c, TNapisy& napisy, int32_t x0, int32_t y0, const char* os_pozioma,
+          int odsuniecie_poziomej, const char* os_pionowa) {
     c.UstawPioro(kolory::czarny, 2);
     c.UstawCzcionke(true);
     const int W = c.Szerokosc(), H = c.Wysokosc();
     c.PrzesunDo(0, y0);
     c.LiniaDo(W, y0);
-    c.Tekst(W - odsuniecie_poziomej, y0 + 5, os_pozioma);
+    napisy.Nazwa(W - odsuniecie_poziomej, y0 + 5, os_pozioma);
     c.PrzesunDo(x0, 0);
     c.LiniaDo(x0, H);
-    c.Tekst(x0 + 10, 5, os_pionowa);
+    napisy.Nazwa(x0 + 10, 5, os_pionowa);
 }
 
 // How many steps lie between two drawn tick lines: 1 for a legible step,
@@ -47,9 +94,18 @@ long double CoKtoraLinia(float krok) {
     return std::isfinite(co) ? co : 0;
 }
 
+// A multiple of a float spacing, written with no more significant digits than
+// a float holds: 3 · 0,1 is "0,3", not the float's "0,300000004470348".
+std::string LiczbaPodzialki(long double v) {
+    if (v == 0 || !std::isfinite(v)) return FormatujOgolnie(v);
+    const long double skala = std::pow(10.0L, 6 - std::floor(std::log10(std::fabs(v))));
+    return FormatujOgolnie(std::nearbyint(v * skala) / skala);
+}
+
 // Tick lines on both sides of the origin along one axis, numbered with
 // multiples of the spacing.
-void Podzialka(Canvas& c, bool pionowe_linie, int32_t poczatek, float krok, float dzialka) {
+void Podzialka(Canvas& c, TNapisy& napisy, bool pionowe_linie, int32_t poczatek, float krok,
+               float dzialka) {
     const long double co = CoKtoraLinia(krok);
     if (co == 0) return;
     const int W = c.Szerokosc(), H = c.Wysokosc();
@@ -57,7 +113,8 @@ void Podzialka(Canvas& c, bool pionowe_linie, int32_t poczatek, float krok, floa
     // Lines towards the lesser coordinate carry negative numbers on the
     // horizontal axis and positive ones on the vertical axis (up is positive).
     for (int strona : {-1, 1}) {
-        const long double zasieg = strona < 0 ? poczatek : static_cast<long double>(rozmiar) - poczatek;
+        const long double zasieg =
+            strona < 0 ? poczatek : static_cast<long double>(rozmiar) - poczatek;
         // The steps that reach the picture's edge, rounded as a pixel is; the
         // drawn lines, one in `co` of them, are few whatever the step.
         const long double n = std::nearbyint(zasieg / krok);
@@ -66,41 +123,53 @@ void Podzialka(Canvas& c, bool pionowe_linie, int32_t poczatek, float krok, floa
             const long double i = j * co;
             const int p = ZaokraglijPiksel(static_cast<double>(poczatek + strona * i * krok));
             const int znak = pionowe_linie ? strona : -strona;
-            const std::string liczba = FormatujOgolnie(znak * i * dzialka);
+            const std::string liczba = LiczbaPodzialki(znak * i * dzialka);
+            // A line beyond the edge is not seen; a number for it would name
+            // the edge wrongly.
+            const bool widoczna = p >= 0 && p < rozmiar;
             if (pionowe_linie) {
                 c.PrzesunDo(p, 0);
                 c.LiniaDo(p, H);
-                c.Tekst(p - 10, H - 30, liczba);
+                if (widoczna) napisy.Liczba(p - 10, H - 30, liczba);
             } else {
                 c.PrzesunDo(0, p);
                 c.LiniaDo(W, p);
-                c.Tekst(30, p - 5, liczba);
+                if (widoczna) napisy.Liczba(30, p - 5, liczba);
             }
         }
     }
 }
 
-void Podzialki(Canvas& c, int32_t x0, int32_t y0, float krok_X, float krok_Y, TDzialki d) {
+void Podzialki(Canvas& c, TNapisy& napisy, int32_t x0, int32_t y0, float krok_X, float krok_Y,
+               TDzialki d) {
     c.UstawPioro(kolory::czarny, 1);
     c.UstawCzcionke(false);
-    Podzialka(c, true, x0, krok_X, d.X);
-    Podzialka(c, false, y0, krok_Y, d.Y);
+    Podzialka(c, napisy, true, x0, krok_X, d.X);
+    Podzialka(c, napisy, false, y0, krok_Y, d.Y);
+}
+
+// The pixel of a centre rounded as any point, then moved by `o` in a type
+// wide enough for any centre, and only then brought into the int range.
+int Przesuniety(double srodek, int o) {
+    return ZaokraglijPiksel(std::nearbyint(srodek) + o);
 }
 
 }  // namespace
 
 TDzialki RysujCieciePoziome(Canvas& c, std::span<const TMomenty> krzywa, int32_t x0, int32_t y0,
-                            const TSkale& s, const TTekstyWykresu& t) {
+                            const TSkale& s, const TTekstyWykresu& t, TPowiekszenie pw) {
     WypelnijBialym(c);
     const TDzialki d{CzytajDzialke(t.dzialka_X, 100), CzytajDzialke(t.dzialka_Y, 100)};
-    Osie(c, x0, y0, "Mx", 20, "My");
-    Podzialki(c, x0, y0, static_cast<float>(s.zi * static_cast<long double>(d.X) * 0.05L),
-              static_cast<float>(s.zj * static_cast<long double>(d.Y) * 0.05L), d);
+    TNapisy napisy(c);
+    Osie(c, napisy, x0, y0, "Mx", 20, "My");
+    Podzialki(c, napisy, x0, y0,
+              static_cast<float>(s.zi * static_cast<long double>(d.X) * 0.05L * pw.A),
+              static_cast<float>(s.zj * static_cast<long double>(d.Y) * 0.05L * pw.B), d);
 
     c.UstawPioro(kolory::zielony, 2);
     const auto punkt = [&](const TMomenty& m, bool pierwszy) {
-        const int x = Px(x0, static_cast<float>(s.zi * static_cast<long double>(m.Mx)));
-        const int y = Py(y0, static_cast<float>(s.zj * static_cast<long double>(m.My)));
+        const int x = Px(x0, static_cast<float>(s.zi * static_cast<long double>(m.Mx) * pw.A));
+        const int y = Py(y0, static_cast<float>(s.zj * static_cast<long double>(m.My) * pw.B));
         pierwszy ? c.PrzesunDo(x, y) : c.LiniaDo(x, y);
     };
     if (!krzywa.empty()) {
@@ -112,26 +181,32 @@ TDzialki RysujCieciePoziome(Canvas& c, std::span<const TMomenty> krzywa, int32_t
     if (!t.punkt_obliczeniowy) return d;
     const float MEdx = static_cast<float>(TekstNaRzeczywista(t.MEdx, 50));
     const float MEdy = static_cast<float>(TekstNaRzeczywista(t.MEdy, 60));
-    const int px = ZaokraglijPiksel(s.zi * static_cast<long double>(MEdx) * 0.05L + x0);
-    const int py = ZaokraglijPiksel(y0 - s.zj * static_cast<long double>(MEdy) * 0.05L);
-    c.Elipsa(px - 5, py - 5, px + 5, py + 5);
+    const double px =
+        static_cast<double>(s.zi * static_cast<long double>(MEdx) * 0.05L * pw.A + x0);
+    const double py =
+        static_cast<double>(y0 - s.zj * static_cast<long double>(MEdy) * 0.05L * pw.B);
+    c.Elipsa(Przesuniety(px, -5), Przesuniety(py, -5), Przesuniety(px, 5), Przesuniety(py, 5));
     return d;
 }
 
 TDzialki RysujCieciePionowe(Canvas& c, const TCieciePionowe& ciecie, int32_t x0, int32_t y0,
-                            const TSkale& s, const TTekstyWykresu& t) {
+                            const TSkale& s, const TTekstyWykresu& t, TPowiekszenie pw) {
     WypelnijBialym(c);
     const TDzialki d{CzytajDzialke(t.dzialka_X, 100), CzytajDzialke(t.dzialka_Y, 1000)};
-    const float zxy = static_cast<float>(std::sqrt(static_cast<long double>(s.zi * s.zi + s.zj * s.zj)));
-    Osie(c, x0, y0, "Mxy", 30, "N");
-    Podzialki(c, x0, y0, static_cast<float>(d.X * static_cast<long double>(zxy) * 0.05L),
-              static_cast<float>(0.1L * d.Y * s.zk * 0.05L), d);
+    const float zxy =
+        static_cast<float>(std::sqrt(static_cast<long double>(s.zi * s.zi + s.zj * s.zj)));
+    TNapisy napisy(c);
+    Osie(c, napisy, x0, y0, "Mxy", 30, "N");
+    Podzialki(c, napisy, x0, y0,
+              static_cast<float>(d.X * static_cast<long double>(zxy) * 0.05L * pw.A),
+              static_cast<float>(0.1L * d.Y * s.zk * 0.05L * pw.B), d);
 
     const auto krzywa = [&](const std::vector<TPunktMN>& k, TKolor kolor, int kierunek) {
         c.UstawPioro(kolor, 2);
         for (size_t i = 0; i < k.size(); ++i) {
-            const int x = Px(x0, static_cast<float>(kierunek * static_cast<long double>(zxy) * k[i].M));
-            const int y = Py(y0, static_cast<float>(0.1L * k[i].N * s.zk));
+            const int x = Px(
+                x0, static_cast<float>(kierunek * static_cast<long double>(zxy) * k[i].M * pw.A));
+            const int y = Py(y0, static_cast<float>(0.1L * k[i].N * s.zk * pw.B));
             i == 0 ? c.PrzesunDo(x, y) : c.LiniaDo(x, y);
         }
     };

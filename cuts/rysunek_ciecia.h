@@ -31,12 +31,21 @@ struct TDzialki {
     float Y = 100;
 };
 
+// How many times larger than the view's scales the diagram is drawn, along
+// its horizontal (A) and vertical (B) axis; 1 follows the view exactly.
+struct TPowiekszenie {
+    double A = 1, B = 1;
+    bool operator==(const TPowiekszenie&) const = default;
+};
+
 // The horizontal cut: `krzywa` holds (Mx_N, My_N) of the 360 meridians.
 TDzialki RysujCieciePoziome(Canvas& c, std::span<const TMomenty> krzywa, int32_t x0, int32_t y0,
-                            const TSkale& skale, const TTekstyWykresu& teksty);
+                            const TSkale& skale, const TTekstyWykresu& teksty,
+                            TPowiekszenie powiekszenie = {});
 
 TDzialki RysujCieciePionowe(Canvas& c, const TCieciePionowe& ciecie, int32_t x0, int32_t y0,
-                            const TSkale& skale, const TTekstyWykresu& teksty);
+                            const TSkale& skale, const TTekstyWykresu& teksty,
+                            TPowiekszenie powiekszenie = {});
 
 // Tick lines closer than `najmniejszy_czytelny_krok` pixels would merge into a
 // black field with their numbers written over each other: only every k-th
@@ -45,3 +54,9 @@ TDzialki RysujCieciePionowe(Canvas& c, const TCieciePionowe& ciecie, int32_t x0,
 // step draws no tick lines.
 constexpr double najmniejszy_czytelny_krok = 10.0;
 constexpr double krok_przerzedzony = 25.0;
+// Tick numbers are written only where they are wholly inside the picture,
+// beside a line inside it, and keep `odstep_napisow` pixels clear of the axis
+// names and of the numbers already written (boxes that merely touch still
+// read as one number): the lines nearest the origin keep theirs, the others
+// may stay unnumbered.
+constexpr int odstep_napisow = 4;

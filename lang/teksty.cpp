@@ -193,7 +193,8 @@ const char* const teksty[2 * liczba_pozycji] = {
     // The usage text of zelvora-batch.
     "Użycie: zelvora-batch [PLIK_PRZEKROJU] [--form txt|xml] [--mesh NXxNY] [--centroid]\n"
     "                      [--mn PLIK_WYNIKU] [--cut-n N [--design MEDX MEDY]]\n"
-    "                      [--cut-dirs A1 A2] [--loads PLIK] [--picture OBRAZ [--size SxW]]\n"
+    "                      [--cut-dirs A1 A2] [--loads PLIK]\n"
+    "                      [--picture OBRAZ [--size SxW] [--scale fit|fixed]]\n"
     "                      [--lang pl|en]\n"
     "Oblicza powierzchnię nośności N-Mx-My przekroju żelbetowego i wypisuje jej\n"
     "zakres sił; na życzenie zapisuje wszystkie punkty powierzchni do pliku.\n"
@@ -221,6 +222,10 @@ const char* const teksty[2 * liczba_pozycji] = {
     "  --picture OBRAZ   z --cut-n albo --cut-dirs: zapisz wykres przekroju jako\n"
     "                    .png, .bmp, .jpg lub .jpeg\n"
     "  --size SxW        rozmiar obrazu w pikselach (domyślnie 600x600)\n"
+    "  --scale fit|fixed  skala obrazu: fit (domyślnie) dobiera ją tak, by krzywe\n"
+    "                    i punkt obliczeniowy wypełniły większość obrazu, a podział\n"
+    "                    osi to 1, 2 lub 5 razy potęga 10; fixed to skala, z którą\n"
+    "                    startuje okno wyników (podział 100 kNm i 1000 kN)\n"
     "  --lang pl|en      język wszystkich komunikatów (domyślnie pl)\n"
     "  --help, -h        ten tekst\n"
     "  --                dalej już tylko nazwa pliku, nawet zaczynająca się od -\n"
@@ -232,7 +237,8 @@ const char* const teksty[2 * liczba_pozycji] = {
     "obciążeń jest błędny; 2 błędny wiersz poleceń.\n",
     "Usage: zelvora-batch [SECTION_FILE] [--form txt|xml] [--mesh NXxNY] [--centroid]\n"
     "                     [--mn OUT_FILE] [--cut-n N [--design MEDX MEDY]]\n"
-    "                     [--cut-dirs A1 A2] [--loads FILE] [--picture IMAGE [--size WxH]]\n"
+    "                     [--cut-dirs A1 A2] [--loads FILE]\n"
+    "                     [--picture IMAGE [--size WxH] [--scale fit|fixed]]\n"
     "                     [--lang pl|en]\n"
     "Computes the N-Mx-My resistance surface of a reinforced-concrete section and\n"
     "prints its force range; on request writes every surface point to a file.\n"
@@ -260,6 +266,11 @@ const char* const teksty[2 * liczba_pozycji] = {
     "  --picture IMAGE   with --cut-n or --cut-dirs: save the cut's diagram as\n"
     "                    .png, .bmp, .jpg or .jpeg\n"
     "  --size WxH        the picture's size in pixels (default 600x600)\n"
+    "  --scale fit|fixed  the picture's scale: fit (default) chooses it so that the\n"
+    "                    curves and the design point fill most of the picture, with\n"
+    "                    tick spacings of 1, 2 or 5 times a power of 10; fixed is\n"
+    "                    the scale the results window starts with (ticks of 100 kNm\n"
+    "                    and 1000 kN)\n"
     "  --lang pl|en      language of all messages (default pl)\n"
     "  --help, -h        this text\n"
     "  --                only a file name follows, even one beginning with -\n"
@@ -476,6 +487,11 @@ const char* const teksty[2 * liczba_pozycji] = {
     "Opcja %1: ", "The option %1: ",
     // Before the reason in the memo line of the design check.
     "Sprawdzenie pominięte: ", "Check skipped: ",
+    // Cut diagrams fitted to their picture.
+    "Dopasuj", "Fit",
+    // %1: the value given, quoted
+    "Opcja --scale przyjmuje fit albo fixed, a nie %1.",
+    "The option --scale takes fit or fixed, not %1.",
 };
 // clang-format on
 

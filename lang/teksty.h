@@ -250,6 +250,9 @@ enum TPozycja : int32_t {
     miejsce_pliku_obciazen,
     miejsce_opcji,
     sprawdzenie_pominiete,
+    // Cut diagrams fitted to their picture.
+    menu_dopasuj,
+    uzycie_skala,
 
     liczba_pozycji
 };

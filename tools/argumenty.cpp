@@ -198,7 +198,7 @@ class TCzytnik {
         TArgumentyCiecia& c = a_.ciecia;
         const bool dwie = opcja == "--design" || opcja == "--cut-dirs";
         if (!dwie && opcja != "--cut-n" && opcja != "--loads" && opcja != "--picture" &&
-            opcja != "--size")
+            opcja != "--size" && opcja != "--scale")
             return false;
         if (dwie) {
             if (wartosc) {
@@ -232,10 +232,21 @@ class TCzytnik {
             } else {
                 c.plik_obrazu = *wartosc;
             }
+        } else if (opcja == "--scale") {
+            Skala(*wartosc);
         } else {
             Rozmiar(*wartosc);
         }
         return true;
+    }
+
+    void Skala(const std::string& wartosc) {
+        if (wartosc == "fit" || wartosc == "fixed") {
+            a_.ciecia.skala = wartosc == "fit" ? TSkalaObrazu::dopasowana : TSkalaObrazu::stala;
+            a_.ciecia.skala_podana = true;
+        } else {
+            Blad(Komunikat(uzycie_skala, {Zacytuj(wartosc)}));
+        }
     }
 
     void Rozmiar(const std::string& wartosc) {
@@ -263,6 +274,9 @@ class TCzytnik {
         if (c.plik_obrazu && c.sila && c.katy) Blad(Komunikat(opcja_obraz_jednego_ciecia));
         if (c.rozmiar_podany && !c.plik_obrazu) {
             Blad(Komunikat(opcja_wymaga_opcji, {"--size", "--picture"}));
+        }
+        if (c.skala_podana && !c.plik_obrazu) {
+            Blad(Komunikat(opcja_wymaga_opcji, {"--scale", "--picture"}));
         }
     }
 

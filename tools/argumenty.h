@@ -23,6 +23,10 @@ enum class TForma { tekst, xml };
 constexpr int32_t najmniejszy_podzial = 1;
 constexpr int32_t najwiekszy_podzial = 1000;
 
+// How the picture of a cut is scaled: fitted to the curves, or at the
+// results window's start-up scale.
+enum class TSkalaObrazu { dopasowana, stala };
+
 // What the cuts of the surface are asked for.
 struct TArgumentyCiecia {
     std::optional<double> sila;                       // --cut-n N [kN]
@@ -32,6 +36,8 @@ struct TArgumentyCiecia {
     std::optional<std::string> plik_obrazu;           // --picture FILE
     int32_t szerokosc = 600, wysokosc = 600;          // --size WxH [px]
     bool rozmiar_podany = false;
+    TSkalaObrazu skala = TSkalaObrazu::dopasowana;  // --scale fit|fixed
+    bool skala_podana = false;
 };
 
 constexpr int32_t najwiekszy_obraz = 10000;

@@ -11,6 +11,7 @@
 #include "common/liczby.h"
 #include "common/plik.h"
 #include "common/qt/kanwa_qt.h"
+#include "cuts/dopasowanie.h"
 #include "cuts/rysunek_ciecia.h"
 #include "lang/teksty.h"
 
@@ -80,6 +81,15 @@ QImage Rysunek(const TArgumentyCiecia& c, F rysuj) {
     return obraz;
 }
 
+// A fitted picture writes the spacings the fit chose, as the window's Fit
+// puts them into the tick edits; a fixed one keeps the texts it has.
+TPowiekszenie Skala(const TArgumentyCiecia& c, const TDopasowanie& d, TTekstyWykresu& teksty) {
+    if (c.skala == TSkalaObrazu::stala) return {};
+    teksty.dzialka_X = FormatujOgolnie(d.dzialka_X);
+    teksty.dzialka_Y = FormatujOgolnie(d.dzialka_Y);
+    return d.powiekszenie;
+}
+
 void CiecieIPunkt(const TArgumentyCiecia& c, TTabRamka& ramki, TZakresSil zakres,
                   TWynikiWsadowe& wyniki) {
     const TCieciePoziome ciecie =
@@ -98,8 +108,19 @@ void CiecieIPunkt(const TArgumentyCiecia& c, TTabRamka& ramki, TZakresSil zakres
         teksty.MEdy = FormatujOgolnie(c.moment->second);
     }
     if (c.plik_obrazu) {
+        std::optional<TMomenty> punkt;
+        if (c.moment) {
+            punkt =
+                TMomenty{static_cast<float>(c.moment->first), static_cast<float>(c.moment->second)};
+        }
+        const TPowiekszenie skala =
+            Skala(c,
+                  DopasujCieciePoziome(krzywa, punkt, ciecie.x0_przekroju, ciecie.y0_przekroju,
+                                       c.szerokosc, c.wysokosc, {}),
+                  teksty);
         wyniki.obraz = Rysunek(c, [&](Canvas& kanwa) {
-            RysujCieciePoziome(kanwa, krzywa, ciecie.x0_przekroju, ciecie.y0_przekroju, {}, teksty);
+            RysujCieciePoziome(kanwa, krzywa, ciecie.x0_przekroju, ciecie.y0_przekroju, {}, teksty,
+                               skala);
         });
     }
 }
@@ -120,8 +141,14 @@ void CieciePionowe(const TArgumentyCiecia& c, const TTabRamka& ramki, const TWyn
         // The spacings the window starts the vertical diagram with.
         TTekstyWykresu teksty;
         teksty.dzialka_Y = "1000";
+        const TPowiekszenie skala =
+            Skala(c,
+                  DopasujCieciePionowe(ciecie, ciecie.x0_przekroju, ciecie.y0_przekroju,
+                                       c.szerokosc, c.wysokosc, {}),
+                  teksty);
         wyniki.obraz = Rysunek(c, [&](Canvas& kanwa) {
-            RysujCieciePionowe(kanwa, ciecie, ciecie.x0_przekroju, ciecie.y0_przekroju, {}, teksty);
+            RysujCieciePionowe(kanwa, ciecie, ciecie.x0_przekroju, ciecie.y0_przekroju, {}, teksty,
+                               skala);
         });
     }
 }

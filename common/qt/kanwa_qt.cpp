@@ -102,10 +102,15 @@ void TKanwaQt::LiniaDo(int x, int y) {
     y_ = y;
 }
 
-void TKanwaQt::Tekst(int x, int y, const std::string& tekst) {
+TRozmiarTekstu TKanwaQt::RozmiarTekstu(std::string_view tekst) const {
     const QString t = QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
     const QFontMetrics m(czcionka_);
-    const int w = m.horizontalAdvance(t), h = m.height();
+    return {m.horizontalAdvance(t), m.height()};
+}
+
+void TKanwaQt::Tekst(int x, int y, const std::string& tekst) {
+    const QString t = QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+    const auto [w, h] = RozmiarTekstu(tekst);
     if (!Blisko(x, y, x + w, y + h, szerokosc_, wysokosc_)) return;
     const QRect pole(x, y, w, h);
     malarz_.fillRect(pole, pedzel_);

@@ -30,6 +30,7 @@ class TKanwaQt : public Canvas {
     void LiniaDo(int x, int y) override;
     void Tekst(int x, int y, const std::string& tekst) override;
     void Elipsa(int x1, int y1, int x2, int y2) override;
+    TRozmiarTekstu RozmiarTekstu(std::string_view tekst) const override;
 
   private:
     QPainter malarz_;

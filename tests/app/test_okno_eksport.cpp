@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -278,10 +280,84 @@ TEST_F(Eksport, MenuWObuJezykach) {
     EXPECT_EQ(S(zapisz->text()), "Save");
     Kliknij("img_Polski_");
     EXPECT_EQ(S(drukuj->text()), "Drukuj");
-    // A separator between the two.
+    // A separator between each two.
     const QList<QAction*> akcje = K<QMenu>("pum_Przekroj_")->actions();
-    ASSERT_EQ(akcje.size(), 3);
+    ASSERT_EQ(akcje.size(), 5);
     EXPECT_TRUE(akcje[1]->isSeparator());
+    EXPECT_TRUE(akcje[3]->isSeparator());
+    QAction* dopasuj = okno->findChild<QAction*>(QStringLiteral("pumi_Dopasuj_"));
+    ASSERT_TRUE(dopasuj);
+    EXPECT_EQ(akcje[4], dopasuj);
+    EXPECT_EQ(S(dopasuj->text()), "Dopasuj");
+    Kliknij("img_English_");
+    EXPECT_EQ(S(dopasuj->text()), "Fit");
+}
+
+// How far the diagram's green pixels reach from the origin, as a part of the
+// room on the side where that part is greatest.
+double Wypelnienie(const QImage& obraz, TPoczatek p) {
+    double w = 0;
+    for (int y = 0; y < obraz.height(); ++y) {
+        for (int x = 0; x < obraz.width(); ++x) {
+            if (obraz.pixelColor(x, y) != QColor(0, 128, 0)) continue;
+            w = std::max({w, (x - p.x) / double(obraz.width() - p.x), (p.x - x) / double(p.x),
+                          (y - p.y) / double(obraz.height() - p.y), (p.y - y) / double(p.y)});
+        }
+    }
+    return w;
+}
+
+bool Seria125(const std::string& t) {
+    static const QRegularExpression wzor(QStringLiteral("^[125]0*$|^0,0*[125]$"));
+    return wzor.match(QString::fromStdString(t)).hasMatch();
+}
+
+// Fit makes the shown cut fill its picture and puts the spacings it chose
+// into the tick edits; choosing the cut kind again goes back to the view's scale.
+TEST_F(Eksport, DopasujPrzekroj) {
+    CzekajNaInformacje();
+    QAction* dopasuj = okno->findChild<QAction*>(QStringLiteral("pumi_Dopasuj_"));
+    ASSERT_TRUE(dopasuj);
+    // Nothing shown yet: nothing to fit.
+    QTest::mouseClick(K<QWidget>("img_Przekroj_"), Qt::RightButton, {}, QPoint(40, 40));
+    QMenu* menu = K<QMenu>("pum_Przekroj_");
+    EXPECT_TRUE(Doczekaj([&] { return menu->isVisible(); }));
+    EXPECT_FALSE(dopasuj->isEnabled());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(Doczekaj([&] { return !menu->isVisible(); }));
+    dopasuj->trigger();  // even if reached otherwise
+    EXPECT_EQ(okno->PowiekszeniePrzekroju(), TPowiekszenie{});
+
+    Oblicz(CzteryPretyNaSiatce("10", "20"));
+    const QLineEdit* X = K<QLineEdit>("lbe_Dzialka_osX_");
+    const QLineEdit* Y = K<QLineEdit>("lbe_Dzialka_osY_");
+    for (const char* rodzaj : {"rb_Poziomy_", "rb_Pionowy_"}) {
+        Kliknij(rodzaj);
+        Kliknij("btn_Przekroj_");
+        okno->FormPaint();
+        const double przed = Wypelnienie(okno->ObrazPrzekroju(), okno->PoczatekPrzekroju());
+        WybierzZMenu("pumi_Dopasuj_");
+        EXPECT_TRUE(dopasuj->isEnabled());
+        EXPECT_NE(okno->PowiekszeniePrzekroju(), TPowiekszenie{}) << rodzaj;
+        EXPECT_TRUE(Seria125(S(X->text()))) << S(X->text());
+        EXPECT_TRUE(Seria125(S(Y->text()))) << S(Y->text());
+        EXPECT_EQ(okno->Dzialki().X, std::stof(S(X->text())));
+        okno->FormPaint();
+        if (std::string(rodzaj) == "rb_Poziomy_") {
+            // The curve and the design point, within the picture, reach 0,9 of
+            // the room on the binding side.
+            const double po = Wypelnienie(okno->ObrazPrzekroju(), okno->PoczatekPrzekroju());
+            EXPECT_GT(po, 0.85) << przed;
+            EXPECT_LT(po, 0.95);
+        } else {
+            EXPECT_GT(Piksele(okno->ObrazPrzekroju(), QColor(0, 255, 0)), 200);
+        }
+        // The cut kind chosen anew resets the spacings and the scale.
+        Kliknij(rodzaj == std::string("rb_Poziomy_") ? "rb_Pionowy_" : "rb_Poziomy_");
+        EXPECT_EQ(okno->PowiekszeniePrzekroju(), TPowiekszenie{});
+        EXPECT_EQ(S(X->text()), "100");
+    }
+    EXPECT_EQ(zapis.Liczba(), 0u);
 }
 
 // The program's own save dialog with the settings it was given.

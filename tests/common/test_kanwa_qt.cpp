@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 
@@ -76,6 +77,36 @@ TEST(KanwaQt, TekstNaPoluPedzla) {
         for (int y = 10; y < 25; ++y) czarny = czarny || Kolor(obraz, x, y, kolory::czarny);
     }
     EXPECT_TRUE(czarny);
+}
+
+// The measure a drawing keeps its texts apart by is the box Tekst fills, in
+// the font of the moment.
+TEST(KanwaQt, RozmiarTekstuToPoleTekstu) {
+    for (const bool pogrubiona : {false, true}) {
+        for (const char* tekst : {"-1200", "1", "Mxy", "0,000123", "żółć"}) {
+            QImage obraz = Obraz();
+            TRozmiarTekstu r;
+            {
+                TKanwaQt c(obraz);
+                c.UstawCzcionke(pogrubiona);
+                c.UstawPedzel(kolory::niebieski);
+                r = c.RozmiarTekstu(tekst);
+                c.Tekst(7, 9, tekst);
+            }
+            int x1 = INT_MAX, y1 = INT_MAX, x2 = -1, y2 = -1;
+            for (int y = 0; y < obraz.height(); ++y) {
+                for (int x = 0; x < obraz.width(); ++x) {
+                    if (!Kolor(obraz, x, y, kolory::niebieski)) continue;
+                    x1 = std::min(x1, x), y1 = std::min(y1, y);
+                    x2 = std::max(x2, x + 1), y2 = std::max(y2, y + 1);
+                }
+            }
+            EXPECT_EQ(x1, 7) << tekst;
+            EXPECT_EQ(y1, 9) << tekst;
+            EXPECT_EQ(x2 - x1, r.szerokosc) << tekst << (pogrubiona ? " bold" : "");
+            EXPECT_EQ(y2 - y1, r.wysokosc) << tekst;
+        }
+    }
 }
 
 TEST(KanwaQt, ZapisObrazu) {

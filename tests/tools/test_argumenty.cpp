@@ -26,6 +26,25 @@ TEST(Argumenty, Poprawne) {
     EXPECT_TRUE(CzytajArgumenty({"-h"}).pomoc);
 }
 
+// A picture is fitted unless the fixed scale is asked for.
+TEST(Argumenty, SkalaObrazu) {
+    struct Przypadek {
+        std::vector<std::string> skala;
+        TSkalaObrazu oczekiwana;
+    } przypadki[] = {
+        {{}, TSkalaObrazu::dopasowana},
+        {{"--scale", "fit"}, TSkalaObrazu::dopasowana},
+        {{"--scale", "fixed"}, TSkalaObrazu::stala},
+        {{"--scale=fixed"}, TSkalaObrazu::stala},
+        {{"--scale", "fixed", "--scale", "fit"}, TSkalaObrazu::dopasowana},  // the last counts
+    };
+    for (const auto& p : przypadki) {
+        std::vector<std::string> a = {"--cut-n", "1200", "--picture", "a.png"};
+        a.insert(a.end(), p.skala.begin(), p.skala.end());
+        EXPECT_EQ(CzytajArgumenty(a).ciecia.skala, p.oczekiwana) << a.back();
+    }
+}
+
 // The ends of the mesh range are accepted; leading zeros are still the number.
 TEST(Argumenty, SiatkaNaGranicach) {
     const struct {
@@ -175,7 +194,8 @@ TEST(Argumenty, TekstUzyciaWObuJezykach) {
     EXPECT_EQ(en.rfind("Usage: zelvora-batch", 0), 0u);
     // Every option and exit status appears in both.
     for (const char* s :
-         {"--form", "--mesh", "--centroid", "--mn", "--lang", "--help", " 0 ", " 1 ", " 2 "}) {
+         {"--form", "--mesh", "--centroid", "--mn", "--lang", "--help", "--scale", " 0 ", " 1 ",
+          " 2 "}) {
         EXPECT_NE(pl.find(s), std::string::npos) << s;
         EXPECT_NE(en.find(s), std::string::npos) << s;
     }

@@ -18,6 +18,10 @@
 #include <tuple>
 #include <vector>
 
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
 #include "common/plik.h"
 #include "input/pliki_danych.h"
 #include "tests/input/teownik.h"
@@ -654,6 +658,10 @@ TEST_F(Batch, BledyOpcjiCiecia) {
         {{"--cut-n", "1", "--picture", "a.png", "--size", "0x5"}, 2, "not '0x5'"},
         {{"--cut-n", "1", "--picture", "a.png", "--size", "600x10001"}, 2, "from 1 to 10000"},
         {{"--size", "600x600"}, 2, "The option --size needs the option --picture."},
+        {{"--cut-n", "1", "--picture", "a.png", "--scale", "auto"}, 2,
+         "The option --scale takes fit or fixed, not 'auto'."},
+        {{"--cut-n", "1", "--scale", "fixed"}, 2, "The option --scale needs the option --picture."},
+        {{"--cut-n", "1", "--picture", "a.png", "--scale"}, 2, "The option --scale needs a value."},
         {{"--loads", Sciezka("zle.txt")}, 1, "line 2: '1200;5O;60' is not three numbers"},
         {{"--loads", Sciezka("brak.txt")}, 1, "brak.txt"},
         {{"--cut-n", "1", "--picture", Sciezka("brak/a.png")}, 1, "brak/a.png"},
@@ -829,6 +837,55 @@ TEST_F(Batch, Obrazy) {
             EXPECT_EQ(liczba(18), p.szerokosc);
             EXPECT_EQ(liczba(22), p.wysokosc);
         }
+    }
+}
+
+// The box of a picture's pixels of one colour; empty when there are none.
+QRect Obszar(const QImage& obraz, QColor kolor) {
+    QRect r;
+    for (int y = 0; y < obraz.height(); ++y) {
+        for (int x = 0; x < obraz.width(); ++x) {
+            if (obraz.pixelColor(x, y) == kolor) r |= QRect(x, y, 1, 1);
+        }
+    }
+    return r;
+}
+
+// An ordinary 0,8 × 1,2 m column: at 5000 kN its cut reaches about ±2000 kNm
+// and ±3100 kNm, beyond the ±1200 kNm the window's start-up scale shows in
+// 600 pixels. The picture is fitted unless the fixed scale is asked for.
+TEST_F(Batch, ObrazPokazujeCiecie) {
+    const std::string slup = Sciezka("slup.txt");
+    ZapiszPlikBezpiecznie(slup,
+                          "0\n30\n1,4\n0,8\n1,2\n0,2\n0,1\n0,4\n0,1\n435\n200\n4\n"
+                          "-0,35\n0,55\n4,91\n0,35\n0,55\n4,91\n"
+                          "-0,35\n-0,55\n4,91\n0,35\n-0,55\n4,91\n");
+    const QColor zielony(0, 128, 0), limonkowy(0, 255, 0);
+    struct Przypadek {
+        std::vector<std::string> argumenty;
+        QColor kolor;
+        int najmniej, najwiecej;  // the curve's extent across or down, pixels
+    } przypadki[] = {
+        // 0,9 of the 300 pixels above and below the origin
+        {{"--cut-n", "5000"}, zielony, 500, 545},
+        {{"--cut-n", "5000", "--scale", "fit", "--size", "900x400"}, zielony, 330, 365},
+        // the design point counts: the curve shrinks to leave it in the picture
+        {{"--cut-n", "5000", "--design", "9000", "0"}, zielony, 150, 545},
+        {{"--cut-n", "5000", "--scale", "fixed"}, zielony, 0, 0},  // the empty grid of old
+        {{"--cut-dirs", "0", "180"}, limonkowy, 400, 600},
+    };
+    for (const auto& p : przypadki) {
+        std::vector<std::string> a = p.argumenty;
+        a.insert(a.begin(), slup);
+        a.insert(a.end(), {"--picture", Sciezka("ciecie.png")});
+        const TWynik w = Uruchom(a);
+        ASSERT_EQ(w.kod, 0) << w.bledy;
+        QImage obraz;
+        ASSERT_TRUE(obraz.load(QString::fromStdString(Sciezka("ciecie.png"))));
+        const QRect r = Obszar(obraz, p.kolor);
+        const int zasieg = std::max(r.width(), r.height());
+        EXPECT_GE(zasieg, p.najmniej) << a[1] << " " << a.back();
+        EXPECT_LE(zasieg, p.najwiecej) << a[1] << " " << a.back();
     }
 }
 
