@@ -300,12 +300,3 @@ std::string TekstPomocy(int jezyk) {
 TArgumenty CzytajArgumenty(const std::vector<std::string>& argumenty) {
     return TCzytnik(argumenty).Czytaj();
 }
-
-TForma FormaPliku(const TArgumenty& a) {
-    if (a.forma) return *a.forma;
-    const std::string& p = a.plik.value_or("");
-    if (p.size() < 4) return TForma::tekst;
-    std::string rozszerzenie = p.substr(p.size() - 4);
-    for (char& z : rozszerzenie) z = static_cast<char>(std::tolower(static_cast<unsigned char>(z)));
-    return rozszerzenie == ".xml" ? TForma::xml : TForma::tekst;
-}

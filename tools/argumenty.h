@@ -44,7 +44,7 @@ constexpr int32_t najwiekszy_obraz = 10000;
 
 struct TArgumenty {
     std::optional<std::string> plik;  // section file; the initial section without it
-    std::optional<TForma> forma;      // chosen form; otherwise by the file name
+    std::optional<TForma> forma;      // accepted for older scripts; the content decides
     int32_t podzX = 50, podzY = 100;  // concrete cells across and down
     bool srodek_ciezkosci = false;
     std::optional<std::string> plik_mn;
@@ -62,6 +62,3 @@ std::string TekstPomocy(int jezyk);
 // The arguments after the program name. Throws TBladUzycia for the first
 // thing it cannot understand, in the language of the last valid --lang.
 TArgumenty CzytajArgumenty(const std::vector<std::string>& argumenty);
-
-// The form a section file is read in: the chosen one, else .xml → XML, anything else text.
-TForma FormaPliku(const TArgumenty& a);

@@ -70,24 +70,6 @@ TEST(Argumenty, NazwyPlikowZMinusem) {
     EXPECT_EQ(CzytajArgumenty({"--mn", "-wynik.txt"}).plik_mn, "-wynik.txt");
 }
 
-TEST(Argumenty, FormaPliku) {
-    struct Przypadek {
-        std::vector<std::string> argumenty;
-        TForma forma;
-    } przypadki[] = {
-        {{"a.xml"}, TForma::xml},
-        {{"A.XML"}, TForma::xml},
-        {{"a.txt"}, TForma::tekst},
-        {{"a"}, TForma::tekst},
-        {{"a.xml.bak"}, TForma::tekst},
-        {{"a.xml", "--form", "txt"}, TForma::tekst},
-        {{"a.dat", "--form=xml"}, TForma::xml},
-    };
-    for (const auto& p : przypadki) {
-        EXPECT_EQ(FormaPliku(CzytajArgumenty(p.argumenty)), p.forma) << p.argumenty[0];
-    }
-}
-
 // Every refusal says what is wrong in both languages, and in the language the
 // command line asks for, wherever --lang stands.
 TEST(Argumenty, BledneUzycie) {

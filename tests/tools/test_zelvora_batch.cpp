@@ -146,6 +146,29 @@ TEST_F(Batch, TekstIXmlDajaTenSamPlikMN) {
     EXPECT_NE(t.wyjscie.find("liczba poziomów:"), std::string::npos) << t.wyjscie;
 }
 
+// The content decides the form: an XML file under a text name, and a text
+// file under an XML name, read as what they are, whatever --form says.
+TEST_F(Batch, FormaZTresciNieZNazwy) {
+    ZapiszXML(Sciezka("xml.txt"), Teownik());
+    ZapiszTekst(Sciezka("tekst.xml"), Teownik());
+    const TWynik wzor = Uruchom({Sciezka("xml.txt"), "--mesh", "10x20", "--mn", Sciezka("w.mn")});
+    ASSERT_EQ(wzor.kod, 0) << wzor.bledy;
+    const std::vector<std::vector<std::string>> przypadki = {
+        {Sciezka("tekst.xml")},
+        {Sciezka("xml.txt"), "--form", "txt"},
+        {Sciezka("tekst.xml"), "--form=xml"},
+    };
+    for (std::vector<std::string> a : przypadki) {
+        SCOPED_TRACE(a.back());
+        a.insert(a.end(), {"--mesh", "10x20", "--mn", Sciezka("p.mn")});
+        const TWynik w = Uruchom(a);
+        ASSERT_EQ(w.kod, 0) << w.bledy;
+        EXPECT_EQ(w.wyjscie.substr(0, w.wyjscie.find("czas")),
+                  wzor.wyjscie.substr(0, wzor.wyjscie.find("czas")));
+        EXPECT_EQ(WczytajPlik(Sciezka("p.mn")), WczytajPlik(Sciezka("w.mn")));
+    }
+}
+
 TEST_F(Batch, PodsumowanieWObuJezykach) {
     const struct {
         const char* jezyk;
