@@ -51,6 +51,13 @@ class Batch : public ::testing::Test {
   protected:
     std::string Sciezka(const std::string& nazwa) const { return tmp.Sciezka(nazwa); }
 
+    // The test folder's files in name order, to see that a run left none behind.
+    std::vector<std::string> PlikiFolderu() const {
+        std::vector<std::string> p = tmp.Pliki();
+        std::sort(p.begin(), p.end());
+        return p;
+    }
+
     TWynik Uruchom(TUruchomienie u) const {
         u.argumenty.insert(u.argumenty.begin(), ZELVORA_BATCH);
         std::vector<char*> argv;
@@ -409,12 +416,7 @@ TEST_F(Batch, Bledy) {
          "/dev/full"},
     };
     ZapiszPlikBezpiecznie(mn, "previous result");
-    const auto pliki = [&] {
-        std::vector<std::string> p = tmp.Pliki();
-        std::sort(p.begin(), p.end());
-        return p;
-    };
-    const std::vector<std::string> pliki_przed = pliki();
+    const std::vector<std::string> pliki_przed = PlikiFolderu();
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         const TWynik w = Uruchom({p.argumenty, p.wyjscie, 20, false});
@@ -429,7 +431,7 @@ TEST_F(Batch, Bledy) {
                 << w.bledy;
         }
         EXPECT_EQ(WczytajPlik(mn), "previous result");
-        EXPECT_EQ(pliki(), pliki_przed);
+        EXPECT_EQ(PlikiFolderu(), pliki_przed);
     }
     EXPECT_TRUE(JestUrzadzeniem("/dev/full", ::makedev(1, 7)));
 }
@@ -765,12 +767,7 @@ TEST_F(Batch, WyjsciaAlboNic) {
     };
     ZapiszPlikBezpiecznie(mn, "previous M-N file");
     ZapiszPlikBezpiecznie(obraz, "previous picture");
-    const auto pliki = [&] {
-        std::vector<std::string> p = tmp.Pliki();
-        std::sort(p.begin(), p.end());
-        return p;
-    };
-    const std::vector<std::string> pliki_przed = pliki();
+    const std::vector<std::string> pliki_przed = PlikiFolderu();
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         TUruchomienie u{p.argumenty, p.wyjscie == pelny ? "/dev/full" : "", 60, p.wyjscie == potok};
@@ -783,7 +780,7 @@ TEST_F(Batch, WyjsciaAlboNic) {
         EXPECT_EQ(w.wyjscie, "");
         EXPECT_EQ(WczytajPlik(mn), "previous M-N file");
         EXPECT_EQ(WczytajPlik(obraz), "previous picture");
-        EXPECT_EQ(pliki(), pliki_przed);
+        EXPECT_EQ(PlikiFolderu(), pliki_przed);
     }
     // The same outputs, nothing failing: all of them.
     const TWynik w = Uruchom({prostokat, "--mn", mn, "--cut-n", "1200", "--picture", obraz});
