@@ -3,42 +3,47 @@
 #include <cstdio>
 #include <optional>
 
-namespace {
-
-// The length of the valid UTF-8 sequence at the start of `tekst` and its code
-// point, or nullopt for a byte that does not begin one (overlong forms,
-// surrogates and values beyond U+10FFFF are not valid).
-struct TZnak {
-    size_t dlugosc;
-    char32_t kod;
-};
-
-std::optional<TZnak> CzytajZnak(std::string_view tekst) {
+std::optional<char32_t> CzytajZnakUtf8(std::string_view tekst, size_t& poz) {
     const auto bajt = [&](size_t i) { return static_cast<unsigned char>(tekst[i]); };
-    const unsigned char b0 = bajt(0);
-    if (b0 < 0x80) return TZnak{1, b0};
-    size_t dlugosc = 0;
-    char32_t kod = 0;
-    char32_t najmniejszy = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        dlugosc = 2, kod = b0 & 0x1F, najmniejszy = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        dlugosc = 3, kod = b0 & 0x0F, najmniejszy = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        dlugosc = 4, kod = b0 & 0x07, najmniejszy = 0x10000;
+    const unsigned char pierwszy = bajt(poz);
+    if (pierwszy < 0x80) {
+        ++poz;
+        return pierwszy;
+    }
+    size_t dlugosc;
+    char32_t znak;
+    char32_t najmniejszy;  // anything below is an overlong form
+    if ((pierwszy & 0xE0) == 0xC0) {
+        dlugosc = 2, znak = pierwszy & 0x1F, najmniejszy = 0x80;
+    } else if ((pierwszy & 0xF0) == 0xE0) {
+        dlugosc = 3, znak = pierwszy & 0x0F, najmniejszy = 0x800;
+    } else if ((pierwszy & 0xF8) == 0xF0) {
+        dlugosc = 4, znak = pierwszy & 0x07, najmniejszy = 0x10000;
     } else {
+        ++poz;
         return std::nullopt;
     }
-    if (tekst.size() < dlugosc) return std::nullopt;
+    if (tekst.size() - poz < dlugosc) {
+        ++poz;
+        return std::nullopt;
+    }
     for (size_t i = 1; i < dlugosc; ++i) {
-        if ((bajt(i) & 0xC0) != 0x80) return std::nullopt;
-        kod = (kod << 6) | (bajt(i) & 0x3F);
+        const unsigned char dalszy = bajt(poz + i);
+        if ((dalszy & 0xC0) != 0x80) {
+            ++poz;
+            return std::nullopt;
+        }
+        znak = (znak << 6) | (dalszy & 0x3F);
     }
-    if (kod < najmniejszy || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF)) {
+    if (znak < najmniejszy || znak > 0x10FFFF || (znak >= 0xD800 && znak <= 0xDFFF)) {
+        ++poz;
         return std::nullopt;
     }
-    return TZnak{dlugosc, kod};
+    poz += dlugosc;
+    return znak;
 }
+
+namespace {
 
 std::string Kod(const char* format, unsigned wartosc) {
     char bufor[8];
@@ -48,13 +53,13 @@ std::string Kod(const char* format, unsigned wartosc) {
 
 // One character of the text as it is shown.
 void DopiszZnak(std::string& cel, std::string_view tekst, size_t& poz, bool ukosnik = true) {
-    const std::optional<TZnak> znak = CzytajZnak(tekst.substr(poz));
+    const size_t poczatek = poz;
+    const std::optional<char32_t> znak = CzytajZnakUtf8(tekst, poz);
     if (!znak) {
-        cel += Kod("\\x%02x", static_cast<unsigned char>(tekst[poz]));
-        ++poz;
+        cel += Kod("\\x%02x", static_cast<unsigned char>(tekst[poczatek]));
         return;
     }
-    const char32_t k = znak->kod;
+    const char32_t k = *znak;
     if (k == '\\' && ukosnik) {
         cel += "\\\\";  // so that an escape in the text cannot pass for one of ours
     } else if (k == 0) {
@@ -70,9 +75,8 @@ void DopiszZnak(std::string& cel, std::string_view tekst, size_t& poz, bool ukos
     } else if (k >= 0x80 && k < 0xA0) {
         cel += Kod("\\u%04x", static_cast<unsigned>(k));
     } else {
-        cel.append(tekst.substr(poz, znak->dlugosc));
+        cel.append(tekst.substr(poczatek, poz - poczatek));
     }
-    poz += znak->dlugosc;
 }
 
 }  // namespace
@@ -99,4 +103,12 @@ std::string Zacytuj(std::string_view tekst, size_t najwiecej_znakow) {
     }
     if (poz < tekst.size()) wynik += "...";
     return wynik + "'";
+}
+
+std::string Cytat(std::string_view tekst) {
+    return Zacytuj(tekst, krotki_cytat);
+}
+
+std::string CytatNazwy(std::string_view nazwa_pliku) {
+    return Zacytuj(nazwa_pliku);
 }

@@ -6,8 +6,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+// The character that starts at `poz`, which moves past it. A sequence that is
+// not valid UTF-8 (overlong, surrogate, beyond U+10FFFF, cut short) gives
+// nullopt and moves one byte on.
+std::optional<char32_t> CzytajZnakUtf8(std::string_view tekst, size_t& poz);
 
 // How many characters of a field's text a message shows before "...".
 constexpr size_t krotki_cytat = 40;
@@ -25,3 +31,10 @@ std::string BezZnakowSterujacych(std::string_view tekst);
 // The text, made visible as above, in single quotes; after
 // `najwiecej_znakow` characters it is cut off with "...".
 std::string Zacytuj(std::string_view tekst, size_t najwiecej_znakow = SIZE_MAX);
+
+// A text read from a file, for a message: quoted as above and cut after
+// `krotki_cytat` characters so that a huge line does not flood the message.
+std::string Cytat(std::string_view tekst);
+
+// A file name for a message: quoted as above, never cut.
+std::string CytatNazwy(std::string_view nazwa_pliku);

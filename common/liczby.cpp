@@ -30,12 +30,6 @@ bool JestCyfra(char znak) {
     return znak >= '0' && znak <= '9';
 }
 
-// The text as a message shows it: control characters as codes, a long text
-// cut short.
-std::string Cytat(std::string_view tekst) {
-    return Zacytuj(tekst, krotki_cytat);
-}
-
 // ---------------------------------------------------------------------------
 // Unsigned big integers (little-endian 32-bit words, no leading zero words),
 // just enough to round a decimal below the normal range exactly.

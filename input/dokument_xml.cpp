@@ -100,7 +100,7 @@ std::string OpisBledu(const std::string& komunikat) {
         if (znak == '\n') znak = ' ';
     }
     const std::string_view poczatek = PierwszeZnaki(opis, 200);
-    return WidoczneZnaki(poczatek) + (poczatek.size() < opis.size() ? "..." : ".");
+    return Widoczny(poczatek) + (poczatek.size() < opis.size() ? "..." : ".");
 }
 
 std::string NazwaZPrefiksem(const xmlChar* nazwa, const xmlNs* przestrzen) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -51,6 +52,58 @@ TEST(Zacytuj, DlugiTekstUciety) {
     };
     for (const auto& p : przypadki) EXPECT_EQ(Zacytuj(p.tekst, 5), p.cytat) << p.opis;
     EXPECT_EQ(Zacytuj(std::string(300, 'n')), "'" + std::string(300, 'n') + "'");
+}
+
+// The one decoder the quoting and the file readers share: a valid character
+// is read whole, anything else moves one byte on, so that a reader and a
+// message never disagree on where a character ends.
+TEST(CzytajZnakUtf8, ZnakLubJedenBajtDalej) {
+    const struct {
+        const char* opis;
+        std::string tekst;
+        std::optional<char32_t> znak;
+        size_t dalej;
+    } przypadki[] = {
+        {"ASCII", "a", U'a', 1},
+        {"NUL", "\0z"s, U'\0', 1},
+        {"two bytes", "ż", U'ż', 2},
+        {"three bytes", "\xe2\x82\xac", U'\u20ac', 3},
+        {"four bytes", "\xf0\x9f\x98\x80", U'\U0001f600', 4},
+        {"highest code point", "\xf4\x8f\xbf\xbf", U'\U0010ffff', 4},
+        {"continuation byte alone",
+         "\x80"
+         "a",
+         std::nullopt, 1},
+        {"byte of Windows-1250",
+         "\xbf"
+         "a",
+         std::nullopt, 1},
+        {"cut short", "\xe2\x82", std::nullopt, 1},
+        {"second byte not a continuation",
+         "\xc5"
+         "a",
+         std::nullopt, 1},
+        {"overlong slash", "\xc0\xaf", std::nullopt, 1},
+        {"overlong three bytes", "\xe0\x80\xaf", std::nullopt, 1},
+        {"surrogate", "\xed\xa0\x80", std::nullopt, 1},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", std::nullopt, 1},
+        {"five-byte lead", "\xf8\x88\x80\x80\x80", std::nullopt, 1},
+    };
+    for (const auto& p : przypadki) {
+        const std::string tekst = "<" + p.tekst;
+        size_t poz = 1;
+        EXPECT_EQ(CzytajZnakUtf8(tekst, poz), p.znak) << p.opis;
+        EXPECT_EQ(poz, 1 + p.dalej) << p.opis;
+    }
+}
+
+// Texts from files are cut for a message, file names never.
+TEST(Cytat, KrotkiDlaTekstuCalyDlaNazwy) {
+    const std::string dlugi(krotki_cytat + 1, 'x');
+    EXPECT_EQ(Cytat(dlugi), "'" + dlugi.substr(0, krotki_cytat) + "...'");
+    EXPECT_EQ(Cytat("a\tb"), "'a\\tb'");
+    EXPECT_EQ(CytatNazwy(dlugi), "'" + dlugi + "'");
+    EXPECT_EQ(CytatNazwy("dane\x1b.txt"), "'dane\\x1b.txt'");
 }
 
 }  // namespace
