@@ -1,9 +1,23 @@
 #include "app/budowa_okna.h"
 
+#include <QFontDatabase>
 #include <QPushButton>
 
 #include "app/kontrolki.h"
 #include "app/obrazki.h"
+
+QFont CzcionkaOkna(const TKrojOkna& kroj) {
+    QFont f =
+        kroj.rodziny.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont();
+    if (!kroj.rodziny.isEmpty()) f.setFamilies(kroj.rodziny);
+    f.setStyleHint(QFont::SansSerif);
+    if (kroj.piksele > 0) {
+        f.setPixelSize(kroj.piksele);
+    } else {
+        f.setPointSize(kroj.punkty);
+    }
+    return f;
+}
 
 QString TekstStartowy(TPozycja pozycja) {
     return QString::fromUtf8(Tekst(pozycja, jezyk_polski));

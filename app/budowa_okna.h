@@ -1,11 +1,14 @@
 #pragma once
-// What both windows use to put their controls in place: a name tests and
-// texts know a control by, a button or labelled edit with its start-up
-// (Polish) text, and the logo panel that shows the information on a click.
+// What both windows use to put their controls in place: the font they were
+// laid out for, a name tests and texts know a control by, a button or
+// labelled edit with its start-up (Polish) text, and the logo panel that shows
+// the information on a click.
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include "lang/teksty.h"
 
@@ -14,6 +17,16 @@ class QWidget;
 class TEdycjaZEtykieta;
 class TObraz;
 class TPanel;
+
+// The typeface a window's controls were laid out for. The two windows were
+// designed in different faces and sizes, each kept so its captions fit.
+struct TKrojOkna {
+    QStringList rodziny;  // in order of preference; none: the platform's general font
+    int punkty = 0;       // the size in points, or else
+    int piksele = 0;      // in pixels
+};
+
+QFont CzcionkaOkna(const TKrojOkna& kroj);
 
 template <class T>
 T* Nazwij(T* kontrolka, const QString& nazwa) {

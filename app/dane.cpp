@@ -45,18 +45,6 @@ TGoraDol* GoraDol(QWidget* rodzic, const char* nazwa, QLineEdit* edycja, int32_t
     return g;
 }
 
-// The window's font: Tahoma, 11 pixels high. Where there is no Tahoma, a
-// condensed sans-serif of about its width keeps the captions within the
-// controls laid out for it.
-QFont CzcionkaOkna() {
-    QFont f;
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
-                   QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(11);
-    return f;
-}
-
 constexpr int szerokosc_okna = 794;
 constexpr int wysokosc_okna = 475;
 
@@ -66,7 +54,13 @@ Tfrm_Dane::Tfrm_Dane(Tfrm_Zelvora3D& wlasciciel)
     : QWidget(&wlasciciel, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), wlasciciel_(wlasciciel) {
     setObjectName(QStringLiteral("frm_Dane"));
     setWindowTitle(TekstStartowy(tytul_okna_danych));
-    setFont(CzcionkaOkna());
+    // Tahoma, 11 pixels high. Where there is no Tahoma, a condensed
+    // sans-serif of about its width keeps the captions within the controls
+    // laid out for it.
+    setFont(CzcionkaOkna(
+        {.rodziny = {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                     QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial")},
+         .piksele = 11}));
     setFixedSize(szerokosc_okna, wysokosc_okna);
     move(0, 0);
     dialogi_ = std::make_unique<TDialogiQt>(this);

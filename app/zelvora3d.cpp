@@ -5,7 +5,6 @@
 #include <sys/resource.h>
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIntValidator>
@@ -50,14 +49,6 @@ QSlider* Suwak(QWidget* rodzic, const char* nazwa, QRect miejsce, int od, int do
     return s;
 }
 
-// The window's font: the platform's sans-serif at the design's 8 points.
-QFont CzcionkaOkna() {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(8);
-    return f;
-}
-
 // Client area at the design size.
 constexpr int szerokosc_okna = 792;
 constexpr int wysokosc_okna = 573;
@@ -67,7 +58,8 @@ constexpr int wysokosc_okna = 573;
 Tfrm_Zelvora3D::Tfrm_Zelvora3D(QWidget* rodzic) : QWidget(rodzic) {
     setObjectName(QStringLiteral("frm_Zelvora3D"));
     setWindowTitle(Qs(Tekst(tytul_okna_glownego, jezyk_polski)));
-    setFont(CzcionkaOkna());
+    // The platform's sans-serif at the design's 8 points.
+    setFont(CzcionkaOkna({.rodziny = {}, .punkty = 8}));
     resize(szerokosc_okna, wysokosc_okna);
     // The design's window of 800 × 600 holds this client area in its frame.
     setMinimumSize(szerokosc_okna, wysokosc_okna);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -68,6 +69,31 @@ TEST_F(Dane, Start) {
     EXPECT_EQ(obraz.pixelColor(30, 300), QColor(Qt::white));
     EXPECT_GT(Piksele(obraz, QColor(0, 255, 0)), 20);
     EXPECT_EQ(zapis.Liczba(), 0u);
+}
+
+// Each window keeps the face and size its controls were laid out for: the
+// results window the platform's sans-serif at 8 points, the data window
+// Tahoma (or a condensed stand-in) 11 pixels high.
+TEST_F(Dane, CzcionkaKazdegoOkna) {
+    const struct {
+        const char* okno;
+        QWidget* w;
+        QString kroj;
+        int punkty, piksele;
+    } przypadki[] = {
+        {"results", okno.get(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), 8,
+         -1},
+        {"data", dane, QStringLiteral("Tahoma"), -1, 11},
+    };
+    for (const auto& p : przypadki) {
+        const QFont f = p.w->font();
+        EXPECT_EQ(f.family(), p.kroj) << p.okno;
+        EXPECT_EQ(f.pointSize(), p.punkty) << p.okno;
+        EXPECT_EQ(f.pixelSize(), p.piksele) << p.okno;
+        EXPECT_EQ(f.styleHint(), QFont::SansSerif) << p.okno;
+    }
+    EXPECT_EQ(dane->font().families(),
+              (QStringList{"Tahoma", "DejaVu Sans Condensed", "Liberation Sans Narrow", "Arial"}));
 }
 
 TEST_F(Dane, KontrolkiNaSwoichMiejscach) {
