@@ -15,7 +15,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,40 +25,27 @@
 #include "engine/przekazanie.h"
 #include "engine/ramka.h"
 #include "engine/ramka_szybka.h"
+#include "tests/engine/przekroje.h"
 #include "view3d/rysunek3d.h"
 #include "view3d/widok.h"
 
 namespace {
 
-// The data window's default rectangle with four bars of 3,14 cm² at (±0,15; ±0,25).
+// The four-bar rectangle at a mesh of podzX × podzY cells.
 void PrzekazPrzekroj(int podzX, int podzY) {
-    TPolaPrzekroju p = PolaPoczatkowe();
+    TPolaPrzekroju p = CzteryPrety();
     p.podzX = std::to_string(podzX);
     p.podzY = std::to_string(podzY);
-    p.liczba_pretow = std::to_string(4);
-    p.prety[0] = {"-0,15", "0,25", "3,14"};
-    p.prety[1] = {"0,15", "0,25", "3,14"};
-    p.prety[2] = {"-0,15", "-0,25", "3,14"};
-    p.prety[3] = {"0,15", "-0,25", "3,14"};
-    TPowod powod;
-    if (!TGlobal::PrzekazDane(p, &powod)) throw std::runtime_error(powod.en);
+    Przekaz(p);
 }
 
-// The data window's T-section (0,4 × 0,6, web 0,2, flange 0,1) at 50 × 100
-// cells (or another mesh), two bars at the bottom and two in the flange.
+// The four-bar T-section at 50 × 100 cells (or another mesh).
 void PrzekazTeownik(int fck, int podzX = 50, int podzY = 100) {
-    TPolaPrzekroju p = PolaPoczatkowe();
-    p.rodzaj = teownik;
+    TPolaPrzekroju p = CzteryPretyWTeowniku();
     p.fck = std::to_string(fck);
     p.podzX = std::to_string(podzX);
     p.podzY = std::to_string(podzY);
-    p.liczba_pretow = std::to_string(4);
-    p.prety[0] = {"-0,05", "-0,27", "3,14"};
-    p.prety[1] = {"0,05", "-0,27", "3,14"};
-    p.prety[2] = {"-0,17", "0,27", "1,13"};
-    p.prety[3] = {"0,17", "0,27", "1,13"};
-    TPowod powod;
-    if (!TGlobal::PrzekazDane(p, &powod)) throw std::runtime_error(powod.en);
+    Przekaz(p);
 }
 
 double AktywneKomorki() {

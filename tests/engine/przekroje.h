@@ -32,6 +32,15 @@ inline TPolaPrzekroju CzteryPrety() {
                                      {"0,15", "-0,25", "3,14"}});
 }
 
+// The data window's T-section (0,4 × 0,6, web 0,2, flange 0,1) with two bars
+// of 3,14 cm² at the bottom and two of 1,13 cm² in the flange.
+inline TPolaPrzekroju CzteryPretyWTeowniku() {
+    return PolaPrzekroju(teownik, {{"-0,05", "-0,27", "3,14"},
+                                   {"0,05", "-0,27", "3,14"},
+                                   {"-0,17", "0,27", "1,13"},
+                                   {"0,17", "0,27", "1,13"}});
+}
+
 inline void Przekaz(const TPolaPrzekroju& pola) {
     TPowod powod;
     if (!TGlobal::PrzekazDane(pola, &powod)) throw std::runtime_error("refused: " + powod.en);

@@ -63,10 +63,7 @@ TEST(RamkaSzybka, TeSameWartosciCoZwykla) {
         TPolaPrzekroju pola;
     } przypadki[] = {
         {"rectangle", CzteryPrety()},
-        {"T-section, fck 60, centroid axis", PolaPrzekroju(teownik, {{"-0,05", "-0,27", "3,14"},
-                                                                     {"0,05", "-0,27", "3,14"},
-                                                                     {"-0,17", "0,27", "1,13"},
-                                                                     {"0,17", "0,27", "1,13"}})},
+        {"T-section, fck 60, centroid axis", CzteryPretyWTeowniku()},
         {"I-section, unequal flanges, fck 80",
          PolaPrzekroju(dwuteownik, {{"0", "-0,26", "4,91"}, {"-0,15", "0,26", "2,01"}})},
         {"T-section, fck 90", PolaPrzekroju(teownik, {{"-0,05", "-0,27", "3,14"},
@@ -149,12 +146,7 @@ TEST(RamkaSzybka, GestaSiatkaBitWBit) {
         TPolaPrzekroju pola;
         std::string fck, podzX, podzY;
     } przypadki[] = {
-        {"T-section, fck 90, 25 x 50",
-         PolaPrzekroju(teownik, {{"-0,05", "-0,27", "3,14"},
-                                 {"0,05", "-0,27", "3,14"},
-                                 {"-0,17", "0,27", "1,13"},
-                                 {"0,17", "0,27", "1,13"}}),
-         "90", "25", "50"},
+        {"T-section, fck 90, 25 x 50", CzteryPretyWTeowniku(), "90", "25", "50"},
         {"rectangle, fck 55, 20 x 40", CzteryPrety(), "55", "20", "40"},
         {"I-section, fck 75, 24 x 36",
          PolaPrzekroju(dwuteownik, {{"0", "-0,26", "4,91"}, {"-0,15", "0,26", "2,01"}}), "75",
