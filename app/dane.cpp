@@ -11,13 +11,13 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <utility>
 #include <vector>
 
 #include "app/aplikacja.h"
 #include "app/budowa_okna.h"
 #include "app/dialogi.h"
 #include "app/kontrolki.h"
-#include "app/zelvora3d.h"
 #include "input/podglad_przekroju.h"
 #include "input/pola_przekroju.h"
 #include "lang/teksty.h"
@@ -50,8 +50,9 @@ constexpr int wysokosc_okna = 475;
 
 }  // namespace
 
-Tfrm_Dane::Tfrm_Dane(Tfrm_Zelvora3D& wlasciciel)
-    : QWidget(&wlasciciel, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), wlasciciel_(wlasciciel) {
+Tfrm_Dane::Tfrm_Dane(QWidget* rodzic, TZdarzeniaDanych zdarzenia)
+    : QWidget(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      zdarzenia_(std::move(zdarzenia)) {
     setObjectName(QStringLiteral("frm_Dane"));
     setWindowTitle(TekstStartowy(tytul_okna_danych));
     // Tahoma, 11 pixels high. Where there is no Tahoma, a condensed
@@ -316,7 +317,7 @@ void Tfrm_Dane::UstawObliczenia(bool trwaja) {
 }
 
 int Tfrm_Dane::Jezyk() const {
-    return wlasciciel_.Jezyk();
+    return jezyk_;
 }
 
 int Tfrm_Dane::AktywnaZakladka() const {

@@ -4,9 +4,12 @@
 // section. It saves and loads section data files, and its OK hands the
 // fields to the section model. The results window creates it once and only
 // shows and hides it: every field keeps its text until the program ends.
+// It knows nothing of that window: OK and Cancel are told through the
+// handlers it is given.
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,12 +28,17 @@ class TEdycjaZEtykieta;
 class TGoraDol;
 class TObraz;
 class TPanel;
-class Tfrm_Zelvora3D;
+
+// What the owner of the data window does when the window closes.
+struct TZdarzeniaDanych {
+    std::function<void()> przyjete;   // OK, once the section model has taken the fields
+    std::function<void()> anulowane;  // Cancel
+};
 
 class Tfrm_Dane : public QWidget {
   public:
-    // Hidden, owned by `wlasciciel`, whose language and commands it uses.
-    explicit Tfrm_Dane(Tfrm_Zelvora3D& wlasciciel);
+    // Hidden, a dialog of `rodzic`, in Polish until UstawJezyk says otherwise.
+    Tfrm_Dane(QWidget* rodzic, TZdarzeniaDanych zdarzenia);
     ~Tfrm_Dane() override;
     Tfrm_Dane(const Tfrm_Dane&) = delete;
     Tfrm_Dane& operator=(const Tfrm_Dane&) = delete;
@@ -93,7 +101,8 @@ class Tfrm_Dane : public QWidget {
     QLineEdit* PoleONazwie(const std::string& nazwa, int32_t nr_preta) const;
     void PrzejdzDoPola(QLineEdit* pole);
 
-    Tfrm_Zelvora3D& wlasciciel_;
+    TZdarzeniaDanych zdarzenia_;
+    int jezyk_ = jezyk_polski;
 
     // Controls, named as the program's texts and tests know them.
     QTabWidget* pgc_Zakladki_ = nullptr;

@@ -15,7 +15,6 @@
 #include "app/dialogi.h"
 #include "app/komunikaty.h"
 #include "app/kontrolki.h"
-#include "app/zelvora3d.h"
 #include "engine/model.h"
 #include "input/pola_danych.h"
 #include "input/pola_przekroju.h"
@@ -98,7 +97,7 @@ void Tfrm_Dane::btn_OK_Dane_Click() {
         PokazOdmowe(powod);
         return;
     }
-    wlasciciel_.DanePrzyjete();
+    zdarzenia_.przyjete();
     hide();
 }
 
@@ -144,7 +143,7 @@ void Tfrm_Dane::PrzejdzDoPola(QLineEdit* pole) {
 }
 
 void Tfrm_Dane::btn_Anuluj_Click() {
-    wlasciciel_.DaneAnulowane();
+    zdarzenia_.anulowane();
     hide();
 }
 
@@ -189,6 +188,7 @@ void Tfrm_Dane::img_LogoWTQ_Click() {
 }
 
 void Tfrm_Dane::UstawJezyk(int jezyk) {
+    jezyk_ = jezyk;
     const auto t = [jezyk](TPozycja p) { return QString::fromUtf8(Tekst(p, jezyk)); };
     setWindowTitle(t(tytul_okna_danych));
     lbl_Beton_->setText(t(naglowek_beton));

@@ -260,7 +260,7 @@ void Tfrm_Zelvora3D::FormCreate() {
     dzialka_Y = static_cast<float>(TekstNaRzeczywista(lbe_Dzialka_osY_->text().toStdString(), 100));
     udzial_przekroju = ::UdzialPrzekroju(img_Przekroj_->width(), pnl_Wykres_->width());
     const TPoczatek p = ::PoczatekPrzekroju(img_Przekroj_->width(), img_Przekroj_->height(), false);
-    dane = new Tfrm_Dane(*this);
+    dane = new Tfrm_Dane(this, {[this] { DanePrzyjete(); }, [this] { DaneAnulowane(); }});
     x0_przekroju = p.x;
     y0_przekroju = p.y;
     UstawPolecenia(StanPolecen({}, TZdarzenieOkna::utworzenie_okna, false));

@@ -23,8 +23,20 @@ function(zelvora_zaleznosci cel wynik)
   set(${wynik} ${widziane} PARENT_SCOPE)
 endfunction()
 
+# The folder and every folder added below it, so that a new one is checked
+# without being named here.
+function(zelvora_katalogi katalog wynik)
+  set(lista ${${wynik}} ${katalog})
+  get_property(podkatalogi DIRECTORY ${katalog} PROPERTY SUBDIRECTORIES)
+  foreach(k IN LISTS podkatalogi)
+    zelvora_katalogi(${k} lista)
+  endforeach()
+  set(${wynik} ${lista} PARENT_SCOPE)
+endfunction()
+
 function(zelvora_sprawdz_warstwy)
-  get_property(katalogi GLOBAL PROPERTY ZELVORA_KATALOGI)
+  set(katalogi "")
+  zelvora_katalogi(${PROJECT_SOURCE_DIR} katalogi)
   set(cele engine common)
   foreach(k IN LISTS katalogi)
     get_property(w DIRECTORY ${k} PROPERTY BUILDSYSTEM_TARGETS)

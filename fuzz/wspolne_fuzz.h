@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "input/pliki_danych.h"
+#include "input/plik_tekstowy.h"
+#include "input/plik_xml.h"
 
 using TCzytnik = void (*)(std::string_view, const std::string&, TDanePrzekroju&);
 using TPisarz = std::string (*)(const TDanePrzekroju&, const std::string&);

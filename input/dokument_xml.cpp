@@ -8,7 +8,7 @@
 #include <climits>
 #include <new>
 
-#include "input/pliki_danych.h"
+#include "input/dane_przekroju.h"
 #include "input/pola_danych.h"
 #include "input/utf8.h"
 

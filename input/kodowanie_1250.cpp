@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "input/pliki_danych.h"
+#include "input/dane_przekroju.h"
 #include "input/pola_danych.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "input/kodowanie_1250.h"
-#include "input/pliki_danych.h"
+#include "input/plik_tekstowy.h"
 #include "input/pola_danych.h"
 #include "input/utf8.h"
 

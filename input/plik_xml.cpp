@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "input/dokument_xml.h"
-#include "input/pliki_danych.h"
+#include "input/plik_xml.h"
 #include "input/pola_danych.h"
 #include "input/utf8.h"
 

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "common/plik.h"
+#include "input/plik_tekstowy.h"
+#include "input/plik_xml.h"
 
 namespace {
 

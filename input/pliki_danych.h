@@ -2,36 +2,13 @@
 // Section data files: everything entered for one cross-section, saved and
 // loaded as field texts in a line-oriented text form (Windows-1250) or in an
 // XML form (saved in UTF-8, loaded in whatever encoding the file declares).
-// Values are never parsed here except the shape kind and the bar count.
+// Here the file is named and its form chosen; the bytes of each form are
+// made and read in plik_tekstowy.h and plik_xml.h.
 
-#include <array>
-#include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "common/komunikat.h"
-#include "engine/model.h"
-#include "engine/przekazanie.h"
-
-// One section's input as the data window holds it. Texts are UTF-8.
-struct TDanePrzekroju {
-    int32_t rodzaj_belki = 0;  // index of the shape tab: 0 rectangle, 1 T, 2 I
-    std::string fck, wsp, bd1, h, bs, t1, bd2, t2, fyd, Es;
-    int32_t liczba_pretow = 0;                          // bars in use; only these are saved
-    std::array<TWierszPreta, max_liczba_pretow> prety;  // prety[0] is bar 1
-
-    bool operator==(const TDanePrzekroju&) const = default;
-};
-
-// A data file that cannot be saved or loaded because of what it holds (or
-// would hold). The message, in both languages, names the file, the line or
-// element where it is known, and what is wrong. Failures to open, read or
-// write the file itself come as TBladPliku (common/plik.h).
-class TBladDanych : public TBlad {
-  public:
-    explicit TBladDanych(TKomunikat komunikat) : TBlad(std::move(komunikat)) {}
-};
+#include "input/dane_przekroju.h"
 
 // File-type entries of the file dialogs, 1-based; any other entry stands for
 // "all files".
@@ -72,12 +49,3 @@ void ZapiszTekst(const std::string& nazwa_pliku, const TDanePrzekroju& dane);
 void WczytajTekst(const std::string& nazwa_pliku, TDanePrzekroju& dane);
 void ZapiszXML(const std::string& nazwa_pliku, const TDanePrzekroju& dane);
 void WczytajXML(const std::string& nazwa_pliku, TDanePrzekroju& dane);
-
-// The bytes of each form, and the readers of bytes; `nazwa_pliku` only names
-// the file in messages.
-std::string BajtyTekstu(const TDanePrzekroju& dane, const std::string& nazwa_pliku);
-void WczytajTekstZBajtow(std::string_view bajty, const std::string& nazwa_pliku,
-                         TDanePrzekroju& dane);
-std::string BajtyXML(const TDanePrzekroju& dane, const std::string& nazwa_pliku);
-void WczytajXMLZBajtow(std::string_view bajty, const std::string& nazwa_pliku,
-                       TDanePrzekroju& dane);

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "common/kanwa.h"
-#include "input/pliki_danych.h"
+#include "input/dane_przekroju.h"
 
 void RysujProstokat(const TDanePrzekroju& dane, Canvas& kanwa, int jezyk);
 void RysujTeownik(const TDanePrzekroju& dane, Canvas& kanwa, int jezyk);

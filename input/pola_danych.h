@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "input/pliki_danych.h"
+#include "input/dane_przekroju.h"
 #include "lang/teksty.h"
 
 struct TPoleWartosci {

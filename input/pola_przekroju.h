@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/przekazanie.h"
-#include "input/pliki_danych.h"
+#include "input/dane_przekroju.h"
 
 // The record as the data window's initial fields show it: the rectangle
 // 0,4 × 0,6, fck 50, no bars.

@@ -1,16 +1,11 @@
 #include "tools/ciecia_wsadowe.h"
 
-#include <QGuiApplication>
-#include <QImage>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "common/liczby.h"
 #include "common/plik.h"
-#include "common/qt/kanwa_qt.h"
 #include "cuts/dopasowanie.h"
 #include "cuts/rysunek_ciecia.h"
 #include "lang/teksty.h"
@@ -43,42 +38,9 @@ void Dopisz(std::string& tekst, const char* format, A... a) {
     tekst.resize(koniec + static_cast<size_t>(n));
 }
 
-// Painting needs a Qt application, on no display at all.
-class TMalowanie {
-  public:
-    TMalowanie() {
-        if (QGuiApplication::instance() == nullptr) {
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            // Qt's notes about the session (no runtime folder, no display
-            // settings) mean nothing to a tool without windows.
-            qInstallMessageHandler(
-                [](QtMsgType rodzaj, const QMessageLogContext&, const QString& tekst) {
-                    if (rodzaj == QtCriticalMsg || rodzaj == QtFatalMsg) {
-                        std::fprintf(stderr, "%s\n", tekst.toLocal8Bit().constData());
-                    }
-                });
-            aplikacja_ = std::make_unique<QGuiApplication>(argc_, argv_);
-        }
-    }
-
-  private:
-    int argc_ = 1;
-    char nazwa_[14] = "zelvora-batch";
-    char* argv_[2] = {nazwa_, nullptr};
-    std::unique_ptr<QGuiApplication> aplikacja_;
-};
-
-// The cut's diagram, drawn by `rysuj`; saved with the other outputs.
-template <class F>
-QImage Rysunek(const TArgumentyCiecia& c, F rysuj) {
-    TMalowanie malowanie;
-    QImage obraz(c.szerokosc, c.wysokosc, QImage::Format_RGB32);
-    obraz.fill(Qt::white);
-    {
-        TKanwaQt kanwa(obraz);
-        rysuj(kanwa);
-    }
-    return obraz;
+// The cut's diagram, drawn by `rysuj`, which holds what it draws.
+TRysunekWsadowy Rysunek(const TArgumentyCiecia& c, std::function<void(Canvas&)> rysuj) {
+    return {c.szerokosc, c.wysokosc, std::move(rysuj)};
 }
 
 // A fitted picture writes the spacings the fit chose, as the window's Fit
@@ -118,10 +80,10 @@ void CiecieIPunkt(const TArgumentyCiecia& c, TTabRamka& ramki, TZakresSil zakres
                   DopasujCieciePoziome(krzywa, punkt, ciecie.x0_przekroju, ciecie.y0_przekroju,
                                        c.szerokosc, c.wysokosc, {}),
                   teksty);
-        wyniki.obraz = Rysunek(c, [&](Canvas& kanwa) {
-            RysujCieciePoziome(kanwa, krzywa, ciecie.x0_przekroju, ciecie.y0_przekroju, {}, teksty,
-                               skala);
-        });
+        wyniki.rysunek =
+            Rysunek(c, [=, x0 = ciecie.x0_przekroju, y0 = ciecie.y0_przekroju](Canvas& kanwa) {
+                RysujCieciePoziome(kanwa, krzywa, x0, y0, {}, teksty, skala);
+            });
     }
 }
 
@@ -146,7 +108,7 @@ void CieciePionowe(const TArgumentyCiecia& c, const TTabRamka& ramki, const TWyn
                   DopasujCieciePionowe(ciecie, ciecie.x0_przekroju, ciecie.y0_przekroju,
                                        c.szerokosc, c.wysokosc, {}),
                   teksty);
-        wyniki.obraz = Rysunek(c, [&](Canvas& kanwa) {
+        wyniki.rysunek = Rysunek(c, [=](Canvas& kanwa) {
             RysujCieciePionowe(kanwa, ciecie, ciecie.x0_przekroju, ciecie.y0_przekroju, {}, teksty,
                                skala);
         });

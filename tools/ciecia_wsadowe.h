@@ -1,12 +1,15 @@
 #pragma once
 // The cuts zelvora-batch prints: the horizontal cut with the design check, the
-// vertical cut, the load cases and the picture of a cut's diagram.
+// vertical cut, the load cases and the drawing of a cut's diagram. Painting
+// it into a picture is Qt's work, done in obraz_wsadowy.h.
 
-#include <QImage>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/kanwa.h"
 #include "common/komunikat.h"
 #include "cuts/sprawdzenie.h"
 #include "engine/poziomy.h"
@@ -25,11 +28,18 @@ struct TWynikPoziomow {
     std::optional<TKomunikat> brak;
 };
 
+// A cut's diagram ready to be drawn on a canvas of the picture's size; it
+// holds everything it draws.
+struct TRysunekWsadowy {
+    int32_t szerokosc = 0, wysokosc = 0;
+    std::function<void(Canvas&)> rysuj;
+};
+
 // What the cuts put out, made in full before any of it is written: the lines
-// for stdout and the picture.
+// for stdout and the picture's drawing.
 struct TWynikiWsadowe {
     std::string tekst;
-    std::optional<QImage> obraz;
+    std::optional<TRysunekWsadowy> rysunek;
 };
 
 // Appends the cuts asked for to `wyniki`: their lines and the picture. Throws

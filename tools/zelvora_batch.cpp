@@ -22,7 +22,6 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/plik.h"
-#include "common/qt/kanwa_qt.h"
 #include "cuts/zapis_mn.h"
 #include "engine/obliczenia.h"
 #include "engine/poziomy.h"
@@ -32,6 +31,7 @@
 #include "lang/teksty.h"
 #include "tools/argumenty.h"
 #include "tools/ciecia_wsadowe.h"
+#include "tools/obraz_wsadowy.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ int Uruchom(const TArgumenty& a) {
 
     TZapisRazem pliki;
     if (a.plik_mn) pliki.Dodaj(*a.plik_mn, TekstPlikuMN(ramki));
-    if (wyniki.obraz) ZapiszObraz(*wyniki.obraz, *a.ciecia.plik_obrazu, &pliki);
+    if (wyniki.rysunek) ZapiszRysunek(*wyniki.rysunek, *a.ciecia.plik_obrazu, pliki);
     pliki.ZapiszWprost();
     Wypisz(wyniki.tekst);
     pliki.Zatwierdz();

@@ -802,4 +802,26 @@ TEST_F(Dane, KolejnoscTab) {
     EXPECT_EQ(jest, kolejnosc);
 }
 
+// The data window needs no results window: any widget can own it, and OK
+// and Cancel reach only the handlers it was given, OK only once the section
+// model has taken the fields.
+TEST(OknoDanychSamo, OkIAnulujWolajaTylkoSwojeZdarzenia) {
+    QWidget rodzic;
+    int przyjete = 0, anulowane = 0;
+    Tfrm_Dane okno(&rodzic, {[&] { ++przyjete; }, [&] { ++anulowane; }});
+    okno.show();
+    auto* ok = okno.findChild<QPushButton*>("btn_OK_Dane_");
+    auto* anuluj = okno.findChild<QPushButton*>("btn_Anuluj_");
+    ASSERT_TRUE(ok && anuluj);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(przyjete, 1);
+    EXPECT_EQ(anulowane, 0);
+    EXPECT_TRUE(okno.isHidden());
+    okno.show();
+    QTest::mouseClick(anuluj, Qt::LeftButton);
+    EXPECT_EQ(przyjete, 1);
+    EXPECT_EQ(anulowane, 1);
+    EXPECT_TRUE(okno.isHidden());
+}
+
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/komunikat.h"
-#include "input/pliki_danych.h"
+#include "input/dane_przekroju.h"
 #include "tests/input/teownik.h"
 
 // Failures show the record field by field.

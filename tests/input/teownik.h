@@ -2,7 +2,7 @@
 // The T-section with two bars of 3,14 cm² that the tests of the data files
 // and of the tools save and load.
 
-#include "input/pliki_danych.h"
+#include "input/dane_przekroju.h"
 
 // Kind 1: flange 0,8 × 0,12 m, web 0,3 m, height 0,6 m, fck 30 MPa, the
 // I-section-only fields at the window's defaults, two bars of 3,14 cm² at

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "input/pliki_danych.h"
+#include "input/plik_xml.h"
 #include "tests/input/rekordy.h"
 #include "tests/wspolne/wyjatki.h"
 

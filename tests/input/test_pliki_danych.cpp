@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/plik.h"
+#include "input/plik_tekstowy.h"
 #include "input/pliki_danych.h"
 #include "tests/input/rekordy.h"
 #include "tests/wspolne/pliki_testowe.h"

@@ -13,9 +13,11 @@
 #include "engine/model.h"
 #include "engine/powody.h"
 #include "engine/przekazanie.h"
+#include "input/plik_tekstowy.h"
+#include "input/plik_xml.h"
 #include "input/pliki_danych.h"
-#include "tools/argumenty.h"
 #include "input/pola_przekroju.h"
+#include "tools/argumenty.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include <QRect>
 
 #include "common/plik.h"
+#include "input/plik_tekstowy.h"
 #include "input/pliki_danych.h"
 #include "tests/input/teownik.h"
 #include "tests/wspolne/pliki_testowe.h"
