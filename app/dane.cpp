@@ -18,6 +18,7 @@
 #include "app/budowa_okna.h"
 #include "app/dialogi.h"
 #include "app/kontrolki.h"
+#include "common/liczby.h"
 #include "input/podglad_przekroju.h"
 #include "input/pola_przekroju.h"
 #include "lang/teksty.h"
@@ -43,6 +44,11 @@ TGoraDol* GoraDol(QWidget* rodzic, const char* nazwa, QLineEdit* edycja, int32_t
     g->UstawKrok(krok);
     g->setGeometry(miejsce.x(), miejsce.y(), 15, 21);
     return g;
+}
+
+// An up-down starts where its field's initial text does.
+int32_t PoczatkowaCalkowita(const char* nazwa) {
+    return TekstNaCalkowita(opis_pol.at(IndeksPola(nazwa)).poczatkowy);
 }
 
 constexpr int szerokosc_okna = 794;
@@ -127,14 +133,14 @@ void Tfrm_Dane::UtworzBeton() {
     pogrubiona.setBold(true);
     lbl_Beton_->setFont(pogrubiona);
     lbl_Beton_->adjustSize();
-    lbe_fck_ = EdycjaDanych(pnl_Beton_, "lbe_fck_", etykieta_fck, "50", {15, 45});
-    lbe_wsp_ = EdycjaDanych(pnl_Beton_, "lbe_wsp_", czesciowy_wspolczynnik, "1,4", {15, 90});
-    lbe_bd1_ = EdycjaDanych(pnl_Beton_, "lbe_bd1_", etykieta_b, "0,4", {15, 145});
-    lbe_h_ = EdycjaDanych(pnl_Beton_, "lbe_h_", etykieta_h, "0,6", {15, 192});
-    lbe_bs_ = EdycjaDanych(pnl_Beton_, "lbe_bs_", etykieta_bs, "0,2", {15, 240});
-    lbe_t1_ = EdycjaDanych(pnl_Beton_, "lbe_t1_", etykieta_t1, "0,1", {15, 288});
-    lbe_bd2_ = EdycjaDanych(pnl_Beton_, "lbe_bd2_", etykieta_bd2, "0,4", {15, 336});
-    lbe_t2_ = EdycjaDanych(pnl_Beton_, "lbe_t2_", etykieta_t2, "0,1", {15, 384});
+    lbe_fck_ = EdycjaPola(pnl_Beton_, "lbe_fck_", "fck", {15, 45});
+    lbe_wsp_ = EdycjaPola(pnl_Beton_, "lbe_wsp_", "wsp", {15, 90});
+    lbe_bd1_ = EdycjaPola(pnl_Beton_, "lbe_bd1_", "bd1", {15, 145});
+    lbe_h_ = EdycjaPola(pnl_Beton_, "lbe_h_", "h", {15, 192});
+    lbe_bs_ = EdycjaPola(pnl_Beton_, "lbe_bs_", "bs", {15, 240});
+    lbe_t1_ = EdycjaPola(pnl_Beton_, "lbe_t1_", "t1", {15, 288});
+    lbe_bd2_ = EdycjaPola(pnl_Beton_, "lbe_bd2_", "bd2", {15, 336});
+    lbe_t2_ = EdycjaPola(pnl_Beton_, "lbe_t2_", "t2", {15, 384});
 }
 
 void Tfrm_Dane::UtworzStal() {
@@ -143,14 +149,13 @@ void Tfrm_Dane::UtworzStal() {
     lbl_Stal_ = Etykieta(pnl_Stal_, "lbl_Stal_", naglowek_stal, {119, 8});
     lbl_Stal_->setFont(lbl_Beton_->font());
     lbl_Stal_->adjustSize();
-    lbe_fyd_ = EdycjaDanych(pnl_Stal_, "lbe_fyd_", etykieta_fyd, "435", {36, 45});
-    lbe_Es_ = EdycjaDanych(pnl_Stal_, "lbe_Es_", etykieta_Es, "200", {143, 45});
-    lbe_licz_pret_ =
-        EdycjaDanych(pnl_Stal_, "lbe_licz_pret_", liczba_pretow_etykieta, "0", {36, 90});
+    lbe_fyd_ = EdycjaPola(pnl_Stal_, "lbe_fyd_", "fyd", {36, 45});
+    lbe_Es_ = EdycjaPola(pnl_Stal_, "lbe_Es_", "Es", {143, 45});
+    lbe_licz_pret_ = EdycjaPola(pnl_Stal_, "lbe_licz_pret_", "liczba_pretow", {36, 90});
     // Changed only by its up-down and by a load.
     lbe_licz_pret_->setReadOnly(true);
-    upd_licz_pret_ =
-        GoraDol(pnl_Stal_, "upd_licz_pret_", lbe_licz_pret_, 0, max_liczba_pretow, 0, 1, {116, 90});
+    upd_licz_pret_ = GoraDol(pnl_Stal_, "upd_licz_pret_", lbe_licz_pret_, 0, max_liczba_pretow,
+                             PoczatkowaCalkowita("liczba_pretow"), 1, {116, 90});
     btn_Pokaz_ =
         Przycisk(pnl_Stal_, "btn_Pokaz_", przycisk_pokaz_przekroj_danych, {143, 90, 80, 21});
     btn_Pokaz_->setDefault(true);
@@ -169,13 +174,23 @@ void Tfrm_Dane::UtworzStal() {
     scb_Prety_->setWidget(prety_);
 }
 
+TEdycjaZEtykieta* Tfrm_Dane::EdycjaPola(QWidget* rodzic, const char* nazwa_kontrolki,
+                                        const char* nazwa, QPoint miejsce) {
+    const size_t i = IndeksPola(nazwa);
+    const TOpisPola& opis = opis_pol.at(i);
+    lbe_pola_[i] = EdycjaDanych(rodzic, nazwa_kontrolki, opis.etykieta, opis.poczatkowy, miejsce);
+    return lbe_pola_[i];
+}
+
 void Tfrm_Dane::UtworzPodzial() {
     pnl_Podzial_ = Nazwij(new TPanel(tsh_Prostokat_), "pnl_Podzial_");
     pnl_Podzial_->setGeometry(125, 355, 260, 42);
-    lbe_podzX_ = EdycjaDanych(pnl_Podzial_, "lbe_podzX_", podzial_x_m, "50", {36, 17});
-    upd_podzX_ = GoraDol(pnl_Podzial_, "upd_podzX_", lbe_podzX_, 50, 500, 50, 10, {116, 17});
-    lbe_podzY_ = EdycjaDanych(pnl_Podzial_, "lbe_podzY_", podzial_y_m, "100", {143, 17});
-    upd_podzY_ = GoraDol(pnl_Podzial_, "upd_podzY_", lbe_podzY_, 50, 500, 100, 10, {223, 17});
+    lbe_podzX_ = EdycjaPola(pnl_Podzial_, "lbe_podzX_", "podzX", {36, 17});
+    upd_podzX_ = GoraDol(pnl_Podzial_, "upd_podzX_", lbe_podzX_, 50, 500,
+                         PoczatkowaCalkowita("podzX"), 10, {116, 17});
+    lbe_podzY_ = EdycjaPola(pnl_Podzial_, "lbe_podzY_", "podzY", {143, 17});
+    upd_podzY_ = GoraDol(pnl_Podzial_, "upd_podzY_", lbe_podzY_, 50, 500,
+                         PoczatkowaCalkowita("podzY"), 10, {223, 17});
 }
 
 void Tfrm_Dane::UtworzWierszePretow() {
@@ -187,9 +202,10 @@ void Tfrm_Dane::UtworzWierszePretow() {
         l->adjustSize();
         l->hide();
         lbl_pret[i - 1] = l;
-        for (int j = 1; j <= 3; ++j) {
-            QLineEdit* e = Nazwij(new QLineEdit(QStringLiteral("0"), prety_),
-                                  QStringLiteral("edt_pret_%1_%2").arg(i).arg(j));
+        for (int j = 1; j <= static_cast<int>(opis_pol_preta.size()); ++j) {
+            QLineEdit* e =
+                Nazwij(new QLineEdit(QString::fromUtf8(opis_pol_preta[j - 1].poczatkowy), prety_),
+                       QStringLiteral("edt_pret_%1_%2").arg(i).arg(j));
             e->setGeometry(60 * (j - 1) + 30, 22 * (i - 1) + 5, 50, 21);
             e->setAlignment(Qt::AlignCenter);
             e->hide();
@@ -273,8 +289,10 @@ bool Tfrm_Dane::eventFilter(QObject* obiekt, QEvent* e) {
 }
 
 std::vector<QLineEdit*> Tfrm_Dane::PolaLiczbRzeczywistych() const {
-    std::vector<QLineEdit*> pola{lbe_fck_, lbe_wsp_, lbe_bd1_, lbe_h_,   lbe_bs_,
-                                 lbe_t1_,  lbe_bd2_, lbe_t2_,  lbe_fyd_, lbe_Es_};
+    std::vector<QLineEdit*> pola;
+    for (size_t i = 0; i < opis_pol.size(); ++i) {
+        if (opis_pol[i].przeliczenie == TPrzeliczenie::rzeczywista) pola.push_back(lbe_pola_[i]);
+    }
     for (const auto& wiersz : edt_pret) pola.insert(pola.end(), wiersz.begin(), wiersz.end());
     return pola;
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/opis_pol.h"
 #include "engine/przekazanie.h"
 #include "input/pliki_danych.h"
 
@@ -69,6 +70,10 @@ class Tfrm_Dane : public QWidget {
     void UtworzStal();
     void UtworzPodzial();
     void UtworzWierszePretow();
+    // The edit of the described field `nazwa`, with its caption and initial
+    // text; it joins lbe_pola_.
+    TEdycjaZEtykieta* EdycjaPola(QWidget* rodzic, const char* nazwa_kontrolki, const char* nazwa,
+                                 QPoint miejsce);
     void UstawKolejnoscTab();
     void PolaczZdarzenia();
 
@@ -94,7 +99,7 @@ class Tfrm_Dane : public QWidget {
     void PokazDane(const TDanePrzekroju& d);
     // Shows why a hand-over was refused and takes the user to the field.
     void PokazOdmowe(const TPowod& powod);
-    // The fields that hold real numbers: the ten values and every bar cell.
+    // The fields that hold real numbers: the described ones and every bar cell.
     std::vector<QLineEdit*> PolaLiczbRzeczywistych() const;
     // A field the focus has left.
     void PoleOpuszczone(QLineEdit* pole);
@@ -153,9 +158,12 @@ class Tfrm_Dane : public QWidget {
     QPushButton* btn_Wczytaj_ = nullptr;
     QPushButton* btn_Zapisz_ = nullptr;
 
+    // The edits of the described fields, in the order of opis_pol.
+    std::array<TEdycjaZEtykieta*, opis_pol.size()> lbe_pola_{};
+
     // The bar rows; index 0 is row 1.
     std::array<QLabel*, max_liczba_pretow> lbl_pret{};
-    std::array<std::array<QLineEdit*, 3>, max_liczba_pretow> edt_pret{};
+    std::array<std::array<QLineEdit*, opis_pol_preta.size()>, max_liczba_pretow> edt_pret{};
 
     std::unique_ptr<TDialogi> dialogi_;
     // The preview's last error as told, so that a repaint does not tell it again.

@@ -47,21 +47,11 @@ TPolaPrzekroju Tfrm_Dane::Pola() const {
     TPolaPrzekroju p;
     p.rodzaj = AktywnaZakladka();
     p.srodek_ciezkosci = rb_srodek_ciezkosci_->isChecked();
-    p.bd1 = T(lbe_bd1_);
-    p.h = T(lbe_h_);
-    p.bs = T(lbe_bs_);
-    p.t1 = T(lbe_t1_);
-    p.bd2 = T(lbe_bd2_);
-    p.t2 = T(lbe_t2_);
-    p.fck = T(lbe_fck_);
-    p.wsp = T(lbe_wsp_);
-    p.fyd = T(lbe_fyd_);
-    p.Es = T(lbe_Es_);
-    p.podzX = T(lbe_podzX_);
-    p.podzY = T(lbe_podzY_);
-    p.liczba_pretow = T(lbe_licz_pret_);
+    for (size_t i = 0; i < opis_pol.size(); ++i) p.*opis_pol[i].tekst = T(lbe_pola_[i]);
     for (size_t i = 0; i < p.prety.size(); ++i) {
-        p.prety[i] = {T(edt_pret[i][0]), T(edt_pret[i][1]), T(edt_pret[i][2])};
+        for (size_t j = 0; j < opis_pol_preta.size(); ++j) {
+            p.prety[i].*opis_pol_preta[j].tekst = T(edt_pret[i][j]);
+        }
     }
     return p;
 }
@@ -72,21 +62,15 @@ TDanePrzekroju Tfrm_Dane::Dane() const {
 
 void Tfrm_Dane::PokazDane(const TDanePrzekroju& d) {
     const TPolaPrzekroju p = PolaZDanych(d, Pola());
-    Ustaw(lbe_fck_, p.fck);
-    Ustaw(lbe_wsp_, p.wsp);
-    Ustaw(lbe_bd1_, p.bd1);
-    Ustaw(lbe_h_, p.h);
-    Ustaw(lbe_bs_, p.bs);
-    Ustaw(lbe_t1_, p.t1);
-    Ustaw(lbe_bd2_, p.bd2);
-    Ustaw(lbe_t2_, p.t2);
-    Ustaw(lbe_fyd_, p.fyd);
-    Ustaw(lbe_Es_, p.Es);
+    // The texts the files store; the count goes through its up-down below.
+    for (size_t i = 0; i < opis_pol.size(); ++i) {
+        if (opis_pol[i].tekst_w_pliku) Ustaw(lbe_pola_[i], p.*opis_pol[i].tekst);
+    }
     // The rows before the count: the refresh the count sets off draws them.
     for (size_t i = 0; i < p.prety.size(); ++i) {
-        Ustaw(edt_pret[i][0], p.prety[i].X);
-        Ustaw(edt_pret[i][1], p.prety[i].Y);
-        Ustaw(edt_pret[i][2], p.prety[i].pole);
+        for (size_t j = 0; j < opis_pol_preta.size(); ++j) {
+            Ustaw(edt_pret[i][j], p.prety[i].*opis_pol_preta[j].tekst);
+        }
     }
     upd_licz_pret_->UstawPolozenie(d.liczba_pretow);
 }
@@ -108,31 +92,13 @@ void Tfrm_Dane::PokazOdmowe(const TPowod& powod) {
 
 QLineEdit* Tfrm_Dane::PoleONazwie(const std::string& nazwa, int32_t nr_preta) const {
     if (nr_preta >= 1 && nr_preta <= max_liczba_pretow) {
-        const auto& wiersz = edt_pret[nr_preta - 1];
-        if (nazwa == "X") return wiersz[0];
-        if (nazwa == "Y") return wiersz[1];
-        if (nazwa == "pole") return wiersz[2];
+        for (size_t j = 0; j < opis_pol_preta.size(); ++j) {
+            if (nazwa == opis_pol_preta[j].nazwa) return edt_pret[nr_preta - 1][j];
+        }
         return nullptr;
     }
-    const std::pair<const char*, QLineEdit*> pola[] = {
-        {"bd1", lbe_bd1_},
-        {"h", lbe_h_},
-        {"bs", lbe_bs_},
-        {"t1", lbe_t1_},
-        {"bd2", lbe_bd2_},
-        {"t2", lbe_t2_},
-        {"fck", lbe_fck_},
-        {"wsp", lbe_wsp_},
-        {"fyd", lbe_fyd_},
-        {"Es", lbe_Es_},
-        {"podzX", lbe_podzX_},
-        {"podzY", lbe_podzY_},
-        {"liczba_pretow", lbe_licz_pret_},
-    };
-    for (auto [n, pole] : pola) {
-        if (nazwa == n) return pole;
-    }
-    return nullptr;
+    const size_t i = IndeksPola(nazwa);
+    return i < opis_pol.size() ? lbe_pola_[i] : nullptr;
 }
 
 void Tfrm_Dane::PrzejdzDoPola(QLineEdit* pole) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/opis_pol.h"
 #include "lang/teksty.h"
 
 namespace powody {
@@ -86,15 +87,8 @@ TPowod PretNieLiczba(int nr, TPolePreta pole, const TKomunikat& tresc) {
 }
 
 const char* NazwaPolaPreta(TPolePreta pole) {
-    switch (pole) {
-        case TPolePreta::X:
-            return "X";
-        case TPolePreta::Y:
-            return "Y";
-        case TPolePreta::pole:
-            break;
-    }
-    return "pole";
+    static_assert(static_cast<size_t>(TPolePreta::pole) + 1 == opis_pol_preta.size());
+    return opis_pol_preta[static_cast<size_t>(pole)].nazwa;
 }
 
 }  // namespace powody

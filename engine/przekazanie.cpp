@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/liczby.h"
+#include "engine/opis_pol.h"
 
 namespace {
 
@@ -185,19 +186,7 @@ void ZastapModel(TNowyModel&& m) {
 TPolaPrzekroju PolaPoczatkowe() {
     TPolaPrzekroju p;
     p.rodzaj = prostokat;
-    p.bd1 = std::string("0,4");
-    p.h = std::string("0,6");
-    p.bs = std::string("0,2");
-    p.t1 = std::string("0,1");
-    p.bd2 = std::string("0,4");
-    p.t2 = std::string("0,1");
-    p.fck = std::string("50");
-    p.wsp = std::string("1,4");
-    p.fyd = std::string("435");
-    p.Es = std::string("200");
-    p.podzX = std::string("50");
-    p.podzY = std::string("100");
-    p.liczba_pretow = std::string("0");
+    for (const TOpisPola& o : opis_pol) p.*o.tekst = o.poczatkowy;
     return p;
 }
 

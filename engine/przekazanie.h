@@ -16,13 +16,20 @@ struct TWierszPreta {
     bool operator==(const TWierszPreta&) const = default;
 };
 
+// The ten value texts the data files store, in file order; the data file's
+// record and the window's fields share them (engine/opis_pol.h describes
+// each).
+struct TWartosciPrzekroju {
+    std::string fck, wsp, bd1, h, bs, t1, bd2, t2, fyd, Es;
+
+    bool operator==(const TWartosciPrzekroju&) const = default;
+};
+
 // The field texts as the user typed them, in the data window's own terms, so
 // that the window and the headless tool hand over the same way.
-struct TPolaPrzekroju {
+struct TPolaPrzekroju : TWartosciPrzekroju {
     int32_t rodzaj = prostokat;
     bool srodek_ciezkosci = false;  // the X axis anchored at the centroid
-    std::string bd1, h, bs, t1, bd2, t2;
-    std::string fck, wsp, fyd, Es;
     std::string podzX, podzY, liczba_pretow;
     std::array<TWierszPreta, max_liczba_pretow> prety;
 };

@@ -13,9 +13,9 @@
 #include "engine/przekazanie.h"
 
 // One section's input as the data window holds it. Texts are UTF-8.
-struct TDanePrzekroju {
+// The ten value texts come from TWartosciPrzekroju, in file order.
+struct TDanePrzekroju : TWartosciPrzekroju {
     int32_t rodzaj_belki = 0;  // index of the shape tab: 0 rectangle, 1 T, 2 I
-    std::string fck, wsp, bd1, h, bs, t1, bd2, t2, fyd, Es;
     int32_t liczba_pretow = 0;                          // bars in use; only these are saved
     std::array<TWierszPreta, max_liczba_pretow> prety;  // prety[0] is bar 1
 

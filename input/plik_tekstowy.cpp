@@ -99,8 +99,8 @@ std::string BajtyTekstu(const TDanePrzekroju& dane, const std::string& nazwa_pli
     }
     bajty += std::to_string(dane.liczba_pretow) + koniec_wiersza;
     for (int32_t nr = 1; nr <= dane.liczba_pretow; ++nr) {
-        for (const TPolePreta& p : pola_preta) {
-            DopiszWiersz(bajty, koder, dane.prety[nr - 1].*p.pole, p.nazwa, nr, nazwa_pliku);
+        for (const TOpisPolaPreta& p : opis_pol_preta) {
+            DopiszWiersz(bajty, koder, dane.prety[nr - 1].*p.tekst, p.nazwa, nr, nazwa_pliku);
         }
     }
     return bajty;
@@ -132,8 +132,8 @@ void WczytajTekstZBajtow(std::string_view bajty, const std::string& nazwa_pliku,
     dane.liczba_pretow = OgraniczonaLiczbaPretow(liczba);
     for (int32_t nr = 1; nr <= liczba; ++nr) {
         if (nr > max_liczba_pretow) ZaDuzoPretow(liczba, miejsce_liczby);
-        for (const TPolePreta& p : pola_preta) {
-            dane.prety[nr - 1].*p.pole = dekoduj(wiersze.Wiersz());
+        for (const TOpisPolaPreta& p : opis_pol_preta) {
+            dane.prety[nr - 1].*p.tekst = dekoduj(wiersze.Wiersz());
         }
     }
 }

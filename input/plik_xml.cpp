@@ -159,9 +159,9 @@ std::string BajtyXML(const TDanePrzekroju& dane, const std::string& nazwa_pliku)
     DopiszElement(xml, nazwa_liczby, std::to_string(dane.liczba_pretow));
     for (int32_t nr = 1; nr <= dane.liczba_pretow; ++nr) {
         xml += "  <" + NazwaPreta(nr);
-        for (const TPolePreta& p : pola_preta) {
+        for (const TOpisPolaPreta& p : opis_pol_preta) {
             xml += std::string(" ") + p.nazwa + "=\"" +
-                   Ucieczka(dane.prety[nr - 1].*p.pole, p.nazwa, nr, nazwa_pliku) + "\"";
+                   Ucieczka(dane.prety[nr - 1].*p.tekst, p.nazwa, nr, nazwa_pliku) + "\"";
         }
         xml += "/>";
         xml += koniec_wiersza;
@@ -196,14 +196,14 @@ void WczytajXMLZBajtow(std::string_view bajty, const std::string& nazwa_pliku,
     for (int32_t nr = 1; nr <= liczba; ++nr) {
         if (nr > max_liczba_pretow) ZaDuzoPretow(liczba, miejsce_liczby);
         const xmlNode* pret = elementy(NazwaPreta(nr), nr);
-        for (const TPolePreta& p : pola_preta) {
+        for (const TOpisPolaPreta& p : opis_pol_preta) {
             const xmlAttr* atrybut = Atrybut(pret, p.nazwa);
             if (atrybut == nullptr) {
                 throw TBladDanych(
                     Zdanie(elementy.Miejsce(pret),
                            Komunikat(xml_brak_atrybutu, {std::to_string(nr), Cytat(p.nazwa)})));
             }
-            dane.prety[nr - 1].*p.pole = WartoscAtrybutu(atrybut);
+            dane.prety[nr - 1].*p.tekst = WartoscAtrybutu(atrybut);
         }
     }
 }

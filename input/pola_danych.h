@@ -3,43 +3,45 @@
 // fields, the integer fields and the messages about them.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/opis_pol.h"
 #include "input/dane_przekroju.h"
 #include "lang/teksty.h"
 
 struct TPoleWartosci {
     const char* nazwa;
-    std::string TDanePrzekroju::*pole;
+    std::string TWartosciPrzekroju::*pole;
 };
 
-// The ten value texts in file order; the names are also the XML elements.
-inline constexpr std::array<TPoleWartosci, 10> pola_wartosci{{
-    {"fck", &TDanePrzekroju::fck},
-    {"wsp", &TDanePrzekroju::wsp},
-    {"bd1", &TDanePrzekroju::bd1},
-    {"h", &TDanePrzekroju::h},
-    {"bs", &TDanePrzekroju::bs},
-    {"t1", &TDanePrzekroju::t1},
-    {"bd2", &TDanePrzekroju::bd2},
-    {"t2", &TDanePrzekroju::t2},
-    {"fyd", &TDanePrzekroju::fyd},
-    {"Es", &TDanePrzekroju::Es},
-}};
-
-struct TPolePreta {
-    const char* nazwa;
-    std::string TWierszPreta::*pole;
-};
-
-// The texts of one bar in file order; the names are also the XML attributes.
-inline constexpr std::array<TPolePreta, 3> pola_preta{{
-    {"X", &TWierszPreta::X},
-    {"Y", &TWierszPreta::Y},
-    {"pole", &TWierszPreta::pole},
-}};
+// The fields whose texts the files store as typed, taken from the one
+// description in file order; the names are also the XML elements. The
+// bars' texts are opis_pol_preta, their names the XML attributes.
+inline constexpr auto pola_wartosci = [] {
+    constexpr size_t liczba = [] {
+        size_t n = 0;
+        for (const TOpisPola& o : opis_pol) n += o.tekst_w_pliku ? 1 : 0;
+        return n;
+    }();
+    std::array<TPoleWartosci, liczba> pola{};
+    size_t i = 0;
+    for (const TOpisPola& o : opis_pol) {
+        if (!o.tekst_w_pliku) continue;
+        const auto wartosc = static_cast<std::string TWartosciPrzekroju::*>(o.tekst);
+        // Read back through the ten values alone, at compile time: a stored
+        // field that is not one of them stops the build here instead of
+        // reaching past the data file's record.
+        TPolaPrzekroju proba;
+        proba.*o.tekst = o.nazwa;
+        const TWartosciPrzekroju wartosci = proba;
+        if (wartosci.*wartosc != o.nazwa) throw "a stored field is not one of the ten values";
+        pola[i++] = {o.nazwa, wartosc};
+    }
+    return pola;
+}();
 
 // The count is read as a 16-bit integer before it is limited to the bar rows.
 constexpr int32_t najmniejsza_liczba_pretow = -32768;

@@ -2,23 +2,8 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "common/liczby.h"
-
-namespace {
-
-// The ten value texts, as the record and the hand-over name them.
-constexpr std::pair<std::string TDanePrzekroju::*, std::string TPolaPrzekroju::*> pola_wartosci[] =
-    {
-        {&TDanePrzekroju::fck, &TPolaPrzekroju::fck}, {&TDanePrzekroju::wsp, &TPolaPrzekroju::wsp},
-        {&TDanePrzekroju::bd1, &TPolaPrzekroju::bd1}, {&TDanePrzekroju::h, &TPolaPrzekroju::h},
-        {&TDanePrzekroju::bs, &TPolaPrzekroju::bs},   {&TDanePrzekroju::t1, &TPolaPrzekroju::t1},
-        {&TDanePrzekroju::bd2, &TPolaPrzekroju::bd2}, {&TDanePrzekroju::t2, &TPolaPrzekroju::t2},
-        {&TDanePrzekroju::fyd, &TPolaPrzekroju::fyd}, {&TDanePrzekroju::Es, &TPolaPrzekroju::Es},
-};
-
-}  // namespace
 
 TDanePrzekroju DanePoczatkowe() {
     return DaneZPol(PolaPoczatkowe());
@@ -27,7 +12,7 @@ TDanePrzekroju DanePoczatkowe() {
 TPolaPrzekroju PolaZDanych(const TDanePrzekroju& d, const TPolaPrzekroju& okno) {
     TPolaPrzekroju p = okno;
     p.rodzaj = d.rodzaj_belki;
-    for (auto [dane, pole] : pola_wartosci) p.*pole = d.*dane;
+    static_cast<TWartosciPrzekroju&>(p) = d;
     p.liczba_pretow = std::to_string(d.liczba_pretow);
     p.prety = d.prety;
     return p;
@@ -36,7 +21,7 @@ TPolaPrzekroju PolaZDanych(const TDanePrzekroju& d, const TPolaPrzekroju& okno) 
 TDanePrzekroju DaneZPol(const TPolaPrzekroju& p) {
     TDanePrzekroju d;
     d.rodzaj_belki = p.rodzaj;
-    for (auto [dane, pole] : pola_wartosci) d.*dane = p.*pole;
+    static_cast<TWartosciPrzekroju&>(d) = p;
     d.liczba_pretow = std::clamp(TekstNaCalkowita(p.liczba_pretow, 0), 0, max_liczba_pretow);
     d.prety = p.prety;
     return d;
