@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
+#include <utility>
 
 #include "app/aplikacja.h"
 #include "app/budowa_okna.h"
@@ -285,12 +286,12 @@ void Tfrm_Zelvora3D::PolaczZdarzenia() {
     connect(tim_Stoper_, &QTimer::timeout, this, Bezpiecznie([this] { tim_Stoper_Timer(); }));
     connect(btn_Przekroj_, &QPushButton::clicked, this,
             Bezpiecznie([this] { btn_Przekroj_Click(); }));
-    connect(rb_Poziomy_, &QRadioButton::toggled, this, Bezpiecznie([this](bool wybrany) {
-                if (wybrany) rb_Poziomy_Click();
-            }));
-    connect(rb_Pionowy_, &QRadioButton::toggled, this, Bezpiecznie([this](bool wybrany) {
-                if (wybrany) rb_Pionowy_Click();
-            }));
+    for (auto [przycisk, pionowe] : {std::pair{rb_Poziomy_, false}, std::pair{rb_Pionowy_, true}}) {
+        connect(przycisk, &QRadioButton::toggled, this,
+                Bezpiecznie([this, pionowe](bool wybrany) {
+                    if (wybrany) WybierzRodzajCiecia(pionowe);
+                }));
+    }
     lbe_Dzialka_osX_->installEventFilter(this);
     lbe_Dzialka_osY_->installEventFilter(this);
     // Held, the picture shows the drag cursor; the diagram itself does not move.

@@ -140,8 +140,9 @@ class Tfrm_Zelvora3D : public QWidget {
     // The cuts of the surface at the edits' values, shown at once.
     void LiczCieciePoziome();
     void LiczCieciePionowe();
-    void rb_Poziomy_Click();
-    void rb_Pionowy_Click();
+    // Either radio button chosen: the edits of its kind, the spacings its
+    // diagram starts with, no cut shown.
+    void WybierzRodzajCiecia(bool pionowe);
     void lbe_dzialka_osXYKeyDown(int klawisz);
     // The tick edits written with the spacings the window chose, then read
     // back as typed ones are: the diagram draws what they show.

@@ -62,33 +62,21 @@ void Tfrm_Zelvora3D::LiczCieciePionowe() {
     Odrysuj();
 }
 
-void Tfrm_Zelvora3D::rb_Poziomy_Click() {
-    lbe_MomX_->setEnabled(true);
-    lbe_MomY_->setEnabled(true);
-    lbe_Sila_->setEnabled(true);
-    lbe_Kat1_->setEnabled(false);
-    lbe_Kat2_->setEnabled(false);
+void Tfrm_Zelvora3D::WybierzRodzajCiecia(bool pionowe) {
+    // The edits of the other kind are of no use to this one.
+    lbe_MomX_->setEnabled(!pionowe);
+    lbe_MomY_->setEnabled(!pionowe);
+    lbe_Sila_->setEnabled(!pionowe);
+    lbe_Kat1_->setEnabled(pionowe);
+    lbe_Kat2_->setEnabled(pionowe);
     if (pokaz_powierzchnie) btn_Przekroj_->setEnabled(true);
     pokaz_ciecie_poziome = pokaz_ciecie_pionowe = false;
-    UstawDzialki(DzialkiPoczatkowe(false).X, DzialkiPoczatkowe(false).Y);
+    const TDzialki dzialki = DzialkiPoczatkowe(pionowe);
+    UstawDzialki(dzialki.X, dzialki.Y);
     powiekszenie_przekroju = {};
     lbe_Dzialka_osX_->Etykieta()->setText(QString::fromUtf8(Tekst(podzial_x_knm, jezyk)));
-    lbe_Dzialka_osY_->Etykieta()->setText(QString::fromUtf8(Tekst(podzial_y_knm, jezyk)));
-    Odrysuj();
-}
-
-void Tfrm_Zelvora3D::rb_Pionowy_Click() {
-    lbe_MomX_->setEnabled(false);
-    lbe_MomY_->setEnabled(false);
-    lbe_Sila_->setEnabled(false);
-    lbe_Kat1_->setEnabled(true);
-    lbe_Kat2_->setEnabled(true);
-    if (pokaz_powierzchnie) btn_Przekroj_->setEnabled(true);
-    pokaz_ciecie_poziome = pokaz_ciecie_pionowe = false;
-    UstawDzialki(DzialkiPoczatkowe(true).X, DzialkiPoczatkowe(true).Y);
-    powiekszenie_przekroju = {};
-    lbe_Dzialka_osX_->Etykieta()->setText(QString::fromUtf8(Tekst(podzial_x_knm, jezyk)));
-    lbe_Dzialka_osY_->Etykieta()->setText(QString::fromUtf8(Tekst(podzial_y_kn, jezyk)));
+    lbe_Dzialka_osY_->Etykieta()->setText(
+        QString::fromUtf8(Tekst(pionowe ? podzial_y_kn : podzial_y_knm, jezyk)));
     Odrysuj();
 }
 
