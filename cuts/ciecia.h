@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/komunikat.h"
+#include "engine/model.h"
 #include "engine/poziomy.h"
 #include "engine/ramka.h"
 
@@ -53,13 +54,14 @@ struct TCieciePionowe {
     std::vector<TPromienie> promienie1, promienie2;
     TGalezie galezie1, galezie2;
     std::vector<TPunktMN> krzywa1, krzywa2;
-    // Per meridian point (meridian i, point j at i·501 + j): 1 drawn, 0 cut away.
+    // Per meridian point (meridian i, point j at i·liczba_stanow + j): 1 drawn,
+    // 0 cut away.
     std::vector<uint8_t> widocznosc;
     TWektor3 normalna1, normalna2;
     int32_t x0_przekroju = 0, y0_przekroju = 0;
 
     uint8_t Widoczny(int32_t meridian, int32_t punkt) const {
-        return widocznosc[static_cast<size_t>(meridian) * 501 + punkt];
+        return widocznosc[static_cast<size_t>(meridian) * liczba_stanow + punkt];
     }
 };
 
