@@ -16,7 +16,6 @@
 #include "cuts/dopasowanie.h"
 #include "cuts/sprawdzenie.h"
 #include "cuts/wartosci_ciecia.h"
-#include "engine/model.h"
 #include "lang/teksty.h"
 
 namespace {
@@ -42,7 +41,6 @@ void Tfrm_Zelvora3D::LiczCieciePoziome() {
         PokazKomunikat(TRodzajKomunikatu::informacja, e.Tekst(jezyk));
         return;
     }
-    TGlobal::N_ciecia = ciecie_poziome.N_ciecia;
     x0_przekroju = ciecie_poziome.x0_przekroju;
     y0_przekroju = ciecie_poziome.y0_przekroju;
     pokaz_ciecie_poziome = true;
