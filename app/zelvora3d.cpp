@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
+#include <utility>
 
 #include "app/aplikacja.h"
 #include "app/budowa_okna.h"
@@ -182,8 +183,11 @@ void Tfrm_Zelvora3D::UtworzPrzekroj() {
                          "rb_Pionowy_");
     rb_Pionowy_->setGeometry(120, 22, 95, 17);
 
-    lbe_MomX_ = Edycja(gbx_Przekroj_, "lbe_MomX_", etykieta_MEdx, "50", {10, 64, 90, 21});
-    lbe_MomY_ = Edycja(gbx_Przekroj_, "lbe_MomY_", etykieta_MEdy, "60", {10, 110, 90, 21});
+    // The edits start at the values their texts fall back to.
+    lbe_MomX_ = Edycja(gbx_Przekroj_, "lbe_MomX_", etykieta_MEdx,
+                       FormatujOgolnie(domyslny_MEdx).c_str(), {10, 64, 90, 21});
+    lbe_MomY_ = Edycja(gbx_Przekroj_, "lbe_MomY_", etykieta_MEdy,
+                       FormatujOgolnie(domyslny_MEdy).c_str(), {10, 110, 90, 21});
     lbe_Sila_ = Edycja(gbx_Przekroj_, "lbe_Sila_", etykieta_sily, "1200", {10, 156, 90, 21});
     lbe_Kat1_ = Edycja(gbx_Przekroj_, "lbe_Kat1_", etykieta_kata1, "5", {120, 64, 90, 21});
     lbe_Kat2_ = Edycja(gbx_Przekroj_, "lbe_Kat2_", etykieta_kata2, "185", {120, 110, 90, 21});
@@ -194,10 +198,11 @@ void Tfrm_Zelvora3D::UtworzPrzekroj() {
 
     gbx_Dzialka_ = Nazwij(new QGroupBox(this), "gbx_Dzialka_");
     gbx_Dzialka_->setGeometry(8, 510, 220, 50);
-    lbe_Dzialka_osX_ =
-        Edycja(gbx_Dzialka_, "lbe_Dzialka_osX_", podzial_x_knm, "100", {10, 22, 90, 21});
-    lbe_Dzialka_osY_ =
-        Edycja(gbx_Dzialka_, "lbe_Dzialka_osY_", podzial_y_knm, "100", {120, 22, 90, 21});
+    const TDzialki dzialki = DzialkiPoczatkowe(false);
+    lbe_Dzialka_osX_ = Edycja(gbx_Dzialka_, "lbe_Dzialka_osX_", podzial_x_knm,
+                              FormatujOgolnie(dzialki.X).c_str(), {10, 22, 90, 21});
+    lbe_Dzialka_osY_ = Edycja(gbx_Dzialka_, "lbe_Dzialka_osY_", podzial_y_knm,
+                              FormatujOgolnie(dzialki.Y).c_str(), {120, 22, 90, 21});
 }
 
 void Tfrm_Zelvora3D::UtworzWykres() {
@@ -256,8 +261,7 @@ void Tfrm_Zelvora3D::FormCreate() {
     pokaz_powierzchnie = pokaz_ciecie_poziome = pokaz_ciecie_pionowe = false;
     pb_Obliczenia_->setRange(0, liczba_ramek);
     pb_Obliczenia_->setValue(0);
-    dzialka_X = static_cast<float>(TekstNaRzeczywista(lbe_Dzialka_osX_->text().toStdString(), 100));
-    dzialka_Y = static_cast<float>(TekstNaRzeczywista(lbe_Dzialka_osY_->text().toStdString(), 100));
+    CzytajDzialki();
     udzial_przekroju = ::UdzialPrzekroju(img_Przekroj_->width(), pnl_Wykres_->width());
     const TPoczatek p = ::PoczatekPrzekroju(img_Przekroj_->width(), img_Przekroj_->height(), false);
     dane = new Tfrm_Dane(this, {[this] { DanePrzyjete(); }, [this] { DaneAnulowane(); }});
@@ -274,12 +278,12 @@ void Tfrm_Zelvora3D::PolaczZdarzenia() {
     connect(tim_Stoper_, &QTimer::timeout, this, Bezpiecznie([this] { tim_Stoper_Timer(); }));
     connect(btn_Przekroj_, &QPushButton::clicked, this,
             Bezpiecznie([this] { btn_Przekroj_Click(); }));
-    connect(rb_Poziomy_, &QRadioButton::toggled, this, Bezpiecznie([this](bool wybrany) {
-                if (wybrany) rb_Poziomy_Click();
-            }));
-    connect(rb_Pionowy_, &QRadioButton::toggled, this, Bezpiecznie([this](bool wybrany) {
-                if (wybrany) rb_Pionowy_Click();
-            }));
+    for (auto [przycisk, pionowe] : {std::pair{rb_Poziomy_, false}, std::pair{rb_Pionowy_, true}}) {
+        connect(przycisk, &QRadioButton::toggled, this,
+                Bezpiecznie([this, pionowe](bool wybrany) {
+                    if (wybrany) WybierzRodzajCiecia(pionowe);
+                }));
+    }
     lbe_Dzialka_osX_->installEventFilter(this);
     lbe_Dzialka_osY_->installEventFilter(this);
     // Held, the picture shows the drag cursor; the diagram itself does not move.

@@ -15,6 +15,7 @@
 #include "app/widok_okna.h"
 #include "cuts/ciecia.h"
 #include "cuts/rysunek_ciecia.h"
+#include "cuts/wartosci_ciecia.h"
 #include "engine/obliczenia.h"
 #include "engine/poziomy.h"
 #include "engine/ramka.h"
@@ -68,7 +69,7 @@ class Tfrm_Zelvora3D : public QWidget {
     float UdzialPrzekroju() const { return udzial_przekroju; }
     TPoczatek PoczatekPrzekroju() const { return {x0_przekroju, y0_przekroju}; }
     // The cut diagram's tick spacings as last read from their edits.
-    TDzialki Dzialki() const { return {dzialka_X, dzialka_Y}; }
+    TDzialki Dzialki() const { return dzialki_; }
     // How much larger than the view's scales the cut diagram is drawn.
     TPowiekszenie PowiekszeniePrzekroju() const { return powiekszenie_przekroju; }
     // Repaints asked for since the window was created.
@@ -139,12 +140,16 @@ class Tfrm_Zelvora3D : public QWidget {
     // The cuts of the surface at the edits' values, shown at once.
     void LiczCieciePoziome();
     void LiczCieciePionowe();
-    void rb_Poziomy_Click();
-    void rb_Pionowy_Click();
+    // Either radio button chosen: the edits of its kind, the spacings its
+    // diagram starts with, no cut shown.
+    void WybierzRodzajCiecia(bool pionowe);
     void lbe_dzialka_osXYKeyDown(int klawisz);
+    // The tick edits written with the spacings the window chose, then read
+    // back as typed ones are: the diagram draws what they show.
+    void UstawDzialki(double X, double Y);
     void CzytajDzialki();
-    // The texts the cut diagram reads at every drawing.
-    TTekstyWykresu TekstyWykresu() const;
+    // The cut edits, read: the one place their texts become numbers.
+    TWartosciCiecia WartosciCiecia() const;
 
     void btn_Zapisz_MN_Click();
     void pumi_Drukuj_Click();
@@ -225,8 +230,7 @@ class Tfrm_Zelvora3D : public QWidget {
     // The view and the cut diagram's placing.
     TWidok widok;
     float udzial_przekroju = 0;
-    float dzialka_X = 100;
-    float dzialka_Y = 100;
+    TDzialki dzialki_;
     // Set by Fit; back to 1 when the cut kind resets the tick spacings.
     TPowiekszenie powiekszenie_przekroju;
     int32_t x0_przekroju = 0;

@@ -53,20 +53,18 @@ void Tfrm_Zelvora3D::FormPaint() {
     TKanwaQt przekroj(img_Przekroj_->Bitmapa());
     CzyscObrazy(wykres, przekroj);
     if (pokaz_powierzchnie) RysujPowierzchnie(wykres, ramki, widok);
+    // The cut edits as they read now; the window keeps the spacings drawn.
+    const TWartosciCiecia w = WartosciCiecia();
+    if (pokaz_ciecie_poziome || pokaz_ciecie_pionowe) dzialki_ = w.dzialki;
     if (pokaz_ciecie_poziome) {
         RysujCieciePoziome3D(wykres, ramki, ciecie_poziome, widok);
-        const TDzialki d = RysujCieciePoziome(przekroj, KrzywaCieciaPoziomego(ramki), x0_przekroju,
-                                              y0_przekroju, Skale(widok), TekstyWykresu(),
-                                              powiekszenie_przekroju);
-        dzialka_X = d.X;
-        dzialka_Y = d.Y;
+        RysujCieciePoziome(przekroj, KrzywaCieciaPoziomego(ramki), x0_przekroju, y0_przekroju,
+                           Skale(widok), OpisWykresu(w), powiekszenie_przekroju);
     }
     if (pokaz_ciecie_pionowe) {
         RysujCieciePionowe3D(wykres, ramki, ciecie_pionowe, widok);
-        const TDzialki d = RysujCieciePionowe(przekroj, ciecie_pionowe, x0_przekroju, y0_przekroju,
-                                              Skale(widok), TekstyWykresu(), powiekszenie_przekroju);
-        dzialka_X = d.X;
-        dzialka_Y = d.Y;
+        RysujCieciePionowe(przekroj, ciecie_pionowe, x0_przekroju, y0_przekroju, Skale(widok),
+                           dzialki_, powiekszenie_przekroju);
     }
 }
 

@@ -210,7 +210,7 @@ TPowierzchnia& Powierzchnia() {
 void CieciePionowe(benchmark::State& state) {
     TPowierzchnia& p = Powierzchnia();
     for (auto _ : state) {
-        const TCieciePionowe c = LiczCieciePionowe(p.ramki, p.poziomy, "5", "185", 600, 600);
+        const TCieciePionowe c = LiczCieciePionowe(p.ramki, p.poziomy, 5, 185, 600, 600);
         benchmark::DoNotOptimize(c.krzywa1.data());
     }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/komunikat.h"
+#include "engine/model.h"
 #include "engine/poziomy.h"
 #include "engine/ramka.h"
 
@@ -53,13 +54,14 @@ struct TCieciePionowe {
     std::vector<TPromienie> promienie1, promienie2;
     TGalezie galezie1, galezie2;
     std::vector<TPunktMN> krzywa1, krzywa2;
-    // Per meridian point (meridian i, point j at i·501 + j): 1 drawn, 0 cut away.
+    // Per meridian point (meridian i, point j at i·liczba_stanow + j): 1 drawn,
+    // 0 cut away.
     std::vector<uint8_t> widocznosc;
     TWektor3 normalna1, normalna2;
     int32_t x0_przekroju = 0, y0_przekroju = 0;
 
     uint8_t Widoczny(int32_t meridian, int32_t punkt) const {
-        return widocznosc[static_cast<size_t>(meridian) * 501 + punkt];
+        return widocznosc[static_cast<size_t>(meridian) * liczba_stanow + punkt];
     }
 };
 
@@ -74,15 +76,12 @@ constexpr double zapas_sily_ciecia = 20;
 // The force of the horizontal cut from its edit text: 1200 when not a number.
 double SilaCiecia(std::string_view tekst);
 
-// The horizontal cut at the force of `tekst_sily`. Leaves each meridian's cut
-// point in its Mx_N, My_N; a meridian whose N_max lies below the force takes
-// the point of the first meridian after it, in circular order, that reaches
-// it. Throws TOdmowaSily, changing nothing, when the force
-// is not within Nmin + 20 < N ≤ Nmax − 20; its message gives those bounds, or
-// the range itself when it is narrower than the two margins.
-TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, const TPoziomy& poziomy,
-                                 std::string_view tekst_sily, int szerokosc, int wysokosc);
-// The same at a force already read; it needs only the surface's force range.
+// The horizontal cut at the force N [kN]. Leaves each meridian's cut point
+// in its Mx_N, My_N; a meridian whose N_max lies below the force takes the
+// point of the first meridian after it, in circular order, that reaches it.
+// Throws TOdmowaSily, changing nothing, when the force is not within
+// Nmin + 20 < N ≤ Nmax − 20; its message gives those bounds, or the range
+// itself when it is narrower than the two margins.
 TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, TZakresSil zakres, double N, int szerokosc,
                                  int wysokosc);
 // Whether the horizontal cut accepts the force N.
@@ -96,12 +95,12 @@ inline TZakresSil Zakres(const TPoziomy& p) {
 // negative values 0, the rest modulo 360.
 int32_t KatCiecia(std::string_view tekst, int32_t domyslny);
 
-// The vertical cut along the directions of the two texts. Throws TBladCiecia
-// when a level has more than 50 crossings or a branch cannot be closed; the
-// caller's previous cut is then untouched, since the result is only returned.
-TCieciePionowe LiczCieciePionowe(const TTabRamka& ramki, const TPoziomy& poziomy,
-                                 std::string_view tekst_kat1, std::string_view tekst_kat2,
-                                 int szerokosc, int wysokosc);
+// The vertical cut along the directions kat1 and kat2 (0 … 359, as KatCiecia
+// gives them). Throws TBladCiecia when a level has more than 50 crossings or a
+// branch cannot be closed; the caller's previous cut is then untouched, since
+// the result is only returned.
+TCieciePionowe LiczCieciePionowe(const TTabRamka& ramki, const TPoziomy& poziomy, int32_t kat1,
+                                 int32_t kat2, int szerokosc, int wysokosc);
 
 // Steps of the vertical cut, for the tests.
 namespace ciecie_pionowe {

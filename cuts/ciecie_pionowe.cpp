@@ -301,13 +301,12 @@ int32_t KatCiecia(std::string_view tekst, int32_t domyslny) {
     return kat <= 0 ? 0 : kat % 360;
 }
 
-TCieciePionowe LiczCieciePionowe(const TTabRamka& ramki, const TPoziomy& poziomy,
-                                 std::string_view tekst_kat1, std::string_view tekst_kat2,
-                                 int szerokosc, int wysokosc) {
+TCieciePionowe LiczCieciePionowe(const TTabRamka& ramki, const TPoziomy& poziomy, int32_t kat1,
+                                 int32_t kat2, int szerokosc, int wysokosc) {
     using namespace ciecie_pionowe;
     TCieciePionowe c;
-    c.kat1 = KatCiecia(tekst_kat1, domyslny_kat1);
-    c.kat2 = KatCiecia(tekst_kat2, domyslny_kat2);
+    c.kat1 = kat1;
+    c.kat2 = kat2;
     c.promienie1 = PromienieKierunku(ramki, poziomy, c.kat1);
     c.promienie2 = PromienieKierunku(ramki, poziomy, c.kat2);
     c.galezie1 = WyznaczGalezie(c.promienie1);

@@ -41,11 +41,6 @@ bool SilaWZakresie(TZakresSil zakres, double N) {
            N <= static_cast<long double>(zakres.Nmax) - zapas_sily_ciecia;
 }
 
-TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, const TPoziomy& poziomy,
-                                 std::string_view tekst_sily, int szerokosc, int wysokosc) {
-    return LiczCieciePoziome(ramki, Zakres(poziomy), SilaCiecia(tekst_sily), szerokosc, wysokosc);
-}
-
 TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, TZakresSil zakres, double N, int szerokosc,
                                  int wysokosc) {
     if (!SilaWZakresie(zakres, N)) {

@@ -87,7 +87,8 @@ TDopasowanie DopasujCieciePoziome(std::span<const TMomenty> krzywa,
                                           {z.dol, miejsce.dol},
                                           {z.gora, miejsce.gora}}),
                               {gA, gB});
-    return {{m, m}, Dzialka(gA, m, 100), Dzialka(gB, m, 100)};
+    const TDzialki domyslne = DzialkiPoczatkowe(false);
+    return {{m, m}, Dzialka(gA, m, domyslne.X), Dzialka(gB, m, domyslne.Y)};
 }
 
 TDopasowanie DopasujCieciePionowe(const TCieciePionowe& ciecie, int32_t x0, int32_t y0,
@@ -102,5 +103,6 @@ TDopasowanie DopasujCieciePionowe(const TCieciePionowe& ciecie, int32_t x0, int3
     const TZasieg miejsce = Miejsce(x0, y0, szerokosc, wysokosc);
     const double A = Ogranicz(Najwieksze({{z.lewo, miejsce.lewo}, {z.prawo, miejsce.prawo}}), {gA});
     const double B = Ogranicz(Najwieksze({{z.dol, miejsce.dol}, {z.gora, miejsce.gora}}), {gB});
-    return {{A, B}, Dzialka(gA, A, 100), Dzialka(gB, B, 1000)};
+    const TDzialki domyslne = DzialkiPoczatkowe(true);
+    return {{A, B}, Dzialka(gA, A, domyslne.X), Dzialka(gB, B, domyslne.Y)};
 }

@@ -17,10 +17,6 @@ int Py(int32_t y0, float B) {
     return ZaokraglijPiksel(y0 - 0.05L * B);
 }
 
-float CzytajDzialke(const std::string& tekst, float domyslna) {
-    return static_cast<float>(TekstNaRzeczywista(tekst, domyslna));
-}
-
 void WypelnijBialym(Canvas& c) {
     c.UstawPedzel(kolory::bialy);
     c.WypelnijProstokat(0, 0, c.Szerokosc(), c.Wysokosc());
@@ -156,10 +152,16 @@ int Przesuniety(double srodek, int o) {
 
 }  // namespace
 
-TDzialki RysujCieciePoziome(Canvas& c, std::span<const TMomenty> krzywa, int32_t x0, int32_t y0,
-                            const TSkale& s, const TTekstyWykresu& t, TPowiekszenie pw) {
+TOpisWykresu OpisWykresu(const TWartosciCiecia& w) {
+    TOpisWykresu opis{w.dzialki, w.punkt.M};
+    if (w.punkt.poza_zakresem) opis.punkt_obliczeniowy.reset();
+    return opis;
+}
+
+void RysujCieciePoziome(Canvas& c, std::span<const TMomenty> krzywa, int32_t x0, int32_t y0,
+                        const TSkale& s, const TOpisWykresu& opis, TPowiekszenie pw) {
     WypelnijBialym(c);
-    const TDzialki d{CzytajDzialke(t.dzialka_X, 100), CzytajDzialke(t.dzialka_Y, 100)};
+    const TDzialki d = opis.dzialki;
     TNapisy napisy(c);
     Osie(c, napisy, x0, y0, "Mx", 20, "My");
     Podzialki(c, napisy, x0, y0,
@@ -178,21 +180,19 @@ TDzialki RysujCieciePoziome(Canvas& c, std::span<const TMomenty> krzywa, int32_t
         punkt(krzywa[0], false);
     }
 
-    if (!t.punkt_obliczeniowy) return d;
-    const float MEdx = static_cast<float>(TekstNaRzeczywista(t.MEdx, 50));
-    const float MEdy = static_cast<float>(TekstNaRzeczywista(t.MEdy, 60));
+    if (!opis.punkt_obliczeniowy) return;
+    const float MEdx = opis.punkt_obliczeniowy->Mx;
+    const float MEdy = opis.punkt_obliczeniowy->My;
     const double px =
         static_cast<double>(s.zi * static_cast<long double>(MEdx) * 0.05L * pw.A + x0);
     const double py =
         static_cast<double>(y0 - s.zj * static_cast<long double>(MEdy) * 0.05L * pw.B);
     c.Elipsa(Przesuniety(px, -5), Przesuniety(py, -5), Przesuniety(px, 5), Przesuniety(py, 5));
-    return d;
 }
 
-TDzialki RysujCieciePionowe(Canvas& c, const TCieciePionowe& ciecie, int32_t x0, int32_t y0,
-                            const TSkale& s, const TTekstyWykresu& t, TPowiekszenie pw) {
+void RysujCieciePionowe(Canvas& c, const TCieciePionowe& ciecie, int32_t x0, int32_t y0,
+                        const TSkale& s, TDzialki d, TPowiekszenie pw) {
     WypelnijBialym(c);
-    const TDzialki d{CzytajDzialke(t.dzialka_X, 100), CzytajDzialke(t.dzialka_Y, 1000)};
     const float zxy =
         static_cast<float>(std::sqrt(static_cast<long double>(s.zi * s.zi + s.zj * s.zj)));
     TNapisy napisy(c);
@@ -212,5 +212,4 @@ TDzialki RysujCieciePionowe(Canvas& c, const TCieciePionowe& ciecie, int32_t x0,
     };
     krzywa(ciecie.krzywa1, kolory::limonkowy, 1);
     krzywa(ciecie.krzywa2, kolory::kasztanowy, -1);
-    return d;
 }

@@ -5,31 +5,28 @@
 // three-dimensional view.
 
 #include <cstdint>
+#include <optional>
 #include <span>
-#include <string>
 
 #include "common/kanwa.h"
 #include "cuts/ciecia.h"
+#include "cuts/wartosci_ciecia.h"
 
 // Scale factors of the Mx, My and N directions of the view.
 struct TSkale {
     int32_t zi = 5, zj = 5, zk = 10;
 };
 
-// The texts of the diagram's edits, read again at every drawing.
-struct TTekstyWykresu {
-    std::string dzialka_X = "100";
-    std::string dzialka_Y = "100";
-    std::string MEdx = "50";
-    std::string MEdy = "60";
-    bool punkt_obliczeniowy = true;  // draw the design point
+// What the horizontal diagram draws besides the curve: the tick spacings,
+// and the design point unless there is none to check.
+struct TOpisWykresu {
+    TDzialki dzialki;
+    std::optional<TMomenty> punkt_obliczeniowy = TMomenty{domyslny_MEdx, domyslny_MEdy};
 };
 
-// Tick spacings as the drawing read them.
-struct TDzialki {
-    float X = 100;
-    float Y = 100;
-};
+// The diagram of the cut edits' values: a design moment the check refuses
+// has no place in the diagram either.
+TOpisWykresu OpisWykresu(const TWartosciCiecia& wartosci);
 
 // How many times larger than the view's scales the diagram is drawn, along
 // its horizontal (A) and vertical (B) axis; 1 follows the view exactly.
@@ -39,13 +36,12 @@ struct TPowiekszenie {
 };
 
 // The horizontal cut: `krzywa` holds (Mx_N, My_N) of the 360 meridians.
-TDzialki RysujCieciePoziome(Canvas& c, std::span<const TMomenty> krzywa, int32_t x0, int32_t y0,
-                            const TSkale& skale, const TTekstyWykresu& teksty,
-                            TPowiekszenie powiekszenie = {});
+void RysujCieciePoziome(Canvas& c, std::span<const TMomenty> krzywa, int32_t x0, int32_t y0,
+                        const TSkale& skale, const TOpisWykresu& opis,
+                        TPowiekszenie powiekszenie = {});
 
-TDzialki RysujCieciePionowe(Canvas& c, const TCieciePionowe& ciecie, int32_t x0, int32_t y0,
-                            const TSkale& skale, const TTekstyWykresu& teksty,
-                            TPowiekszenie powiekszenie = {});
+void RysujCieciePionowe(Canvas& c, const TCieciePionowe& ciecie, int32_t x0, int32_t y0,
+                        const TSkale& skale, TDzialki dzialki, TPowiekszenie powiekszenie = {});
 
 // Tick lines closer than `najmniejszy_czytelny_krok` pixels would merge into a
 // black field with their numbers written over each other: only every k-th

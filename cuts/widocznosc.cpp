@@ -53,19 +53,19 @@ bool PrzedKatem(const TKierunek& p, const TKat& k) {
 namespace ciecie_pionowe {
 
 std::vector<uint8_t> WyznaczWidocznosc(const TTabRamka& ramki, int32_t kat1, int32_t kat2) {
-    std::vector<uint8_t> w(static_cast<size_t>(liczba_ramek) * 501, 1);
+    std::vector<uint8_t> w(static_cast<size_t>(liczba_ramek) * liczba_stanow, 1);
     if (kat1 == kat2) return w;
     const TKat k1 = OpisKata(kat1), k2 = OpisKata(kat2);
     for (int32_t i = 0; i < liczba_ramek; ++i) {
         const std::vector<TPunkt>& punkty = ramki[i]->punkty;
-        for (int32_t j = 0; j < 501 && j < static_cast<int32_t>(punkty.size()); ++j) {
+        for (int32_t j = 0; j < liczba_stanow && j < static_cast<int32_t>(punkty.size()); ++j) {
             const float x = punkty[j].Mx, y = punkty[j].My;
             if (x == 0 || y == 0) continue;
             const TKierunek p = KierunekPunktu(x, y);
             // The sector from kat1 counterclockwise to kat2, wrapping past 0.
             const bool w_sektorze = kat1 < kat2 ? PoKacie(p, k1) && PrzedKatem(p, k2)
                                                 : PoKacie(p, k1) || PrzedKatem(p, k2);
-            if (w_sektorze) w[static_cast<size_t>(i) * 501 + j] = 0;
+            if (w_sektorze) w[static_cast<size_t>(i) * liczba_stanow + j] = 0;
         }
     }
     return w;

@@ -48,7 +48,6 @@ class TGlobal {
     static inline float fck = 0, fcd = 0, wsp = 0, fyd = 0, Es = 0, eps_yd = 0;
     static inline float y_sc = 0;
     static inline int32_t liczba_pretow = 0;
-    static inline float N_ciecia = 0;
     static inline int32_t podzX = 0, podzY = 0;
     static inline std::vector<std::vector<TKomorka>> siatka;  // [podzY][podzX], row 0 at the top
     static inline std::vector<float> ksi;

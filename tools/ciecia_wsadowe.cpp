@@ -43,12 +43,11 @@ TRysunekWsadowy Rysunek(const TArgumentyCiecia& c, std::function<void(Canvas&)> 
     return {c.szerokosc, c.wysokosc, std::move(rysuj)};
 }
 
-// A fitted picture writes the spacings the fit chose, as the window's Fit
-// puts them into the tick edits; a fixed one keeps the texts it has.
-TPowiekszenie Skala(const TArgumentyCiecia& c, const TDopasowanie& d, TTekstyWykresu& teksty) {
+// A fitted picture takes the spacings the fit chose, as the window's Fit
+// puts them into the tick edits; a fixed one keeps those it has.
+TPowiekszenie Skala(const TArgumentyCiecia& c, const TDopasowanie& d, TDzialki& dzialki) {
     if (c.skala == TSkalaObrazu::stala) return {};
-    teksty.dzialka_X = FormatujOgolnie(d.dzialka_X);
-    teksty.dzialka_Y = FormatujOgolnie(d.dzialka_Y);
+    dzialki = {static_cast<float>(d.dzialka_X), static_cast<float>(d.dzialka_Y)};
     return d.powiekszenie;
 }
 
@@ -61,28 +60,23 @@ void CiecieIPunkt(const TArgumentyCiecia& c, TTabRamka& ramki, TZakresSil zakres
         Dopisz(wyniki.tekst, "%zu;%s;%s\n", k, Dwa(krzywa[k].Mx).c_str(),
                Dwa(krzywa[k].My).c_str());
     }
-    TTekstyWykresu teksty;
-    teksty.punkt_obliczeniowy = c.moment.has_value();
+    TOpisWykresu opis;
+    opis.punkt_obliczeniowy.reset();
     if (c.moment) {
         const TWynikSprawdzenia w = SprawdzPunkt(krzywa, c.moment->first, c.moment->second);
         Dopisz(wyniki.tekst, "eta;%s;%s\n", Eta(w.eta).c_str(), Werdykt(w.wewnatrz));
-        teksty.MEdx = FormatujOgolnie(c.moment->first);
-        teksty.MEdy = FormatujOgolnie(c.moment->second);
+        opis.punkt_obliczeniowy =
+            TMomenty{static_cast<float>(c.moment->first), static_cast<float>(c.moment->second)};
     }
     if (c.plik_obrazu) {
-        std::optional<TMomenty> punkt;
-        if (c.moment) {
-            punkt =
-                TMomenty{static_cast<float>(c.moment->first), static_cast<float>(c.moment->second)};
-        }
         const TPowiekszenie skala =
             Skala(c,
-                  DopasujCieciePoziome(krzywa, punkt, ciecie.x0_przekroju, ciecie.y0_przekroju,
-                                       c.szerokosc, c.wysokosc, {}),
-                  teksty);
+                  DopasujCieciePoziome(krzywa, opis.punkt_obliczeniowy, ciecie.x0_przekroju,
+                                       ciecie.y0_przekroju, c.szerokosc, c.wysokosc, {}),
+                  opis.dzialki);
         wyniki.rysunek =
             Rysunek(c, [=, x0 = ciecie.x0_przekroju, y0 = ciecie.y0_przekroju](Canvas& kanwa) {
-                RysujCieciePoziome(kanwa, krzywa, x0, y0, {}, teksty, skala);
+                RysujCieciePoziome(kanwa, krzywa, x0, y0, {}, opis, skala);
             });
     }
 }
@@ -90,9 +84,8 @@ void CiecieIPunkt(const TArgumentyCiecia& c, TTabRamka& ramki, TZakresSil zakres
 void CieciePionowe(const TArgumentyCiecia& c, const TTabRamka& ramki, const TWynikPoziomow& poziomy,
                    TWynikiWsadowe& wyniki) {
     if (poziomy.brak) throw TBlad(Komunikat(brak_poziomow_do_ciecia, {*poziomy.brak}));
-    const TCieciePionowe ciecie =
-        LiczCieciePionowe(ramki, poziomy.poziomy, std::to_string(c.katy->first),
-                          std::to_string(c.katy->second), c.szerokosc, c.wysokosc);
+    const TCieciePionowe ciecie = LiczCieciePionowe(ramki, poziomy.poziomy, c.katy->first,
+                                                    c.katy->second, c.szerokosc, c.wysokosc);
     for (const auto& [nr, krzywa] :
          {std::pair{1, &ciecie.krzywa1}, std::pair{2, &ciecie.krzywa2}}) {
         for (const TPunktMN& p : *krzywa) {
@@ -101,15 +94,14 @@ void CieciePionowe(const TArgumentyCiecia& c, const TTabRamka& ramki, const TWyn
     }
     if (c.plik_obrazu) {
         // The spacings the window starts the vertical diagram with.
-        TTekstyWykresu teksty;
-        teksty.dzialka_Y = "1000";
+        TDzialki dzialki = DzialkiPoczatkowe(true);
         const TPowiekszenie skala =
             Skala(c,
                   DopasujCieciePionowe(ciecie, ciecie.x0_przekroju, ciecie.y0_przekroju,
                                        c.szerokosc, c.wysokosc, {}),
-                  teksty);
+                  dzialki);
         wyniki.rysunek = Rysunek(c, [=](Canvas& kanwa) {
-            RysujCieciePionowe(kanwa, ciecie, ciecie.x0_przekroju, ciecie.y0_przekroju, {}, teksty,
+            RysujCieciePionowe(kanwa, ciecie, ciecie.x0_przekroju, ciecie.y0_przekroju, {}, dzialki,
                                skala);
         });
     }

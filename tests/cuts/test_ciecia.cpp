@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cuts/ciecia.h"
+#include "cuts/wartosci_ciecia.h"
 #include "tests/cuts/powierzchnie.h"
 #include "tests/engine/powierzchnia.h"
 #include "tests/wspolne/wyjatki.h"
@@ -37,11 +38,13 @@ TEST(CieciePoziome, GraniceSily) {
     };
     for (const auto& c : przypadki) {
         if (c.przyjeta) {
-            EXPECT_EQ(LiczCieciePoziome(ramki, p, c.tekst, 600, 401).N_ciecia, c.N_ciecia)
+            EXPECT_EQ(LiczCieciePoziome(ramki, Zakres(p), SilaCiecia(c.tekst), 600, 401).N_ciecia,
+                      c.N_ciecia)
                 << c.tekst;
         } else {
-            EXPECT_TRUE(Rzuca<TOdmowaSily>([&] { LiczCieciePoziome(ramki, p, c.tekst, 600, 400); },
-                                           {"Force value out of range."}))
+            EXPECT_TRUE(Rzuca<TOdmowaSily>(
+                [&] { LiczCieciePoziome(ramki, Zakres(p), SilaCiecia(c.tekst), 600, 400); },
+                {"Force value out of range."}))
                 << c.tekst;
         }
     }
@@ -52,7 +55,7 @@ TEST(CieciePoziome, KomunikatOdmowy) {
     const TPoziomy p = Poziomy(ramki);
     // %8.2f with the decimal comma: " -480,00" and " 1975,00".
     EXPECT_TRUE(
-        Rzuca<TOdmowaSily>([&] { LiczCieciePoziome(ramki, p, "5000", 600, 400); },
+        Rzuca<TOdmowaSily>([&] { LiczCieciePoziome(ramki, Zakres(p), 5000, 600, 400); },
                            {"Force value out of range.\r\nNmin =  -480,00; Nmax =  1975,00"},
                            {"Nieprawidłowa wartość siły.\r\nNmin =  -480,00; Nmax =  1975,00"}));
 
@@ -83,7 +86,7 @@ TEST(CieciePoziome, PunktyIPoczatekWykresu) {
     const TSoczewka s;
     TTabRamka ramki = Soczewka(s);
     const TPoziomy p = Poziomy(ramki);
-    const TCieciePoziome c = LiczCieciePoziome(ramki, p, "750", 601, 401);
+    const TCieciePoziome c = LiczCieciePoziome(ramki, Zakres(p), 750, 601, 401);
     EXPECT_EQ(c.x0_przekroju, 300);
     EXPECT_EQ(c.y0_przekroju, 200);
     for (int k = 0; k < liczba_ramek; ++k) {
@@ -124,7 +127,7 @@ TEST(CieciePoziome, MeridianyPonizejSily) {
         };
         TTabRamka ramki = Soczewka(s);
         const TPoziomy poz = Poziomy(ramki);
-        LiczCieciePoziome(ramki, poz, "1200", 600, 400);
+        LiczCieciePoziome(ramki, Zakres(poz), 1200, 600, 400);
         const double R = Promien(s, 1200);
         for (int32_t k = 0; k < liczba_ramek; ++k) {
             const auto blok = std::find_if(p.bloki.begin(), p.bloki.end(),
@@ -136,7 +139,7 @@ TEST(CieciePoziome, MeridianyPonizejSily) {
             EXPECT_NEAR(ramki[k]->My_N, R * std::sin(kat), 1e-3) << p.opis << " " << k;
         }
         // Below every top nothing is replaced.
-        LiczCieciePoziome(ramki, poz, "500", 600, 400);
+        LiczCieciePoziome(ramki, Zakres(poz), 500, 600, 400);
         const double R500 = Promien(s, 500);
         const double kat = (p.bloki[0].od + s.obrot) * std::numbers::pi / 180;
         EXPECT_NEAR(ramki[p.bloki[0].od]->Mx_N, R500 * std::cos(kat), 1e-3) << p.opis;
@@ -153,6 +156,60 @@ TEST(CieciePionowe, KatyZTekstu) {
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(KatCiecia(p.tekst, p.domyslny), p.kat) << "'" << p.tekst << "'";
+    }
+}
+
+// Each edit's text reaches its own value; a text that is not a number gives
+// that edit's fallback, 1000 for the vertical diagram's N spacing.
+TEST(WartosciCiecia, KazdaEdycjaSwojaWartosc) {
+    const TTekstyCiecia wpisane{.sila = "750",
+                                .MEdx = "12,5",
+                                .MEdy = "-3",
+                                .kat1 = "30",
+                                .kat2 = "400",
+                                .dzialka_X = "20",
+                                .dzialka_Y = "0,5"};
+    const TWartosciCiecia w = CzytajWartosciCiecia(wpisane, true);
+    EXPECT_EQ(w.sila, 750);
+    EXPECT_EQ(w.punkt.M, (TMomenty{12.5f, -3.0f}));
+    EXPECT_FALSE(w.punkt.poza_zakresem);
+    EXPECT_EQ(w.kat1, 30);
+    EXPECT_EQ(w.kat2, 40);
+    EXPECT_EQ(w.dzialki, (TDzialki{20, 0.5f}));
+
+    const TTekstyCiecia zle{"abc", "abc", "abc", "abc", "abc", "abc", "abc"};
+    for (const auto& [pionowe, dzialka_Y] : {std::pair{false, 100.0f}, std::pair{true, 1000.0f}}) {
+        const TWartosciCiecia d = CzytajWartosciCiecia(zle, pionowe);
+        EXPECT_EQ(d.sila, 1200) << pionowe;
+        EXPECT_EQ(d.punkt.M, (TMomenty{50, 60})) << pionowe;
+        EXPECT_FALSE(d.punkt.poza_zakresem) << pionowe;
+        EXPECT_EQ(d.kat1, 0) << pionowe;
+        EXPECT_EQ(d.kat2, 180) << pionowe;
+        EXPECT_EQ(d.dzialki, (TDzialki{100, dzialka_Y})) << pionowe;
+    }
+}
+
+// A moment beyond a float field is judged on the value as read, not on the
+// infinite float, and the first such one is named with its text as typed.
+TEST(WartosciCiecia, MomentPozaZakresemPola) {
+    const struct {
+        const char *MEdx, *MEdy;
+        const char* nazwany;  // nullptr: within range
+    } przypadki[] = {
+        {"1e39", "0", "MEdx = '1e39' "},
+        {"0", "-1e39", "MEdy = '-1e39' "},
+        {"1e39", "2e39", "MEdx = '1e39' "},
+        {"1e38", "-1e38", nullptr},
+        {"2e38", "0", "MEdx = '2e38' "},  // a finite float, beyond the field
+        // Beyond the field as typed, though its float rounds back within it.
+        {"0", "1,00000001e38", "MEdy = '1,00000001e38' "},
+    };
+    for (const auto& p : przypadki) {
+        const TPunktObliczeniowy punkt = PunktZTekstow(p.MEdx, p.MEdy);
+        ASSERT_EQ(punkt.poza_zakresem.has_value(), p.nazwany != nullptr) << p.MEdx << " " << p.MEdy;
+        if (p.nazwany) {
+            EXPECT_TRUE(punkt.poza_zakresem->pl.starts_with(p.nazwany)) << punkt.poza_zakresem->pl;
+        }
     }
 }
 
@@ -180,7 +237,7 @@ TEST(CieciePionowe, KrzywaSoczewki) {
     TTabRamka ramki = Soczewka(s);
     const TPoziomy p = Poziomy(ramki);
     const int32_t L = p.liczba_krokow;
-    const TCieciePionowe c = LiczCieciePionowe(ramki, p, "90", "270", 600, 400);
+    const TCieciePionowe c = LiczCieciePionowe(ramki, p, 90, 270, 600, 400);
     EXPECT_EQ(c.kat1, 90);
     EXPECT_EQ(c.kat2, 270);
     EXPECT_EQ(c.x0_przekroju, 300);
@@ -208,7 +265,7 @@ TEST(CieciePionowe, ZlaczoneKonce) {
     s.y_srodka = 25;
     TTabRamka ramki = Soczewka(s);
     const TPoziomy p = Poziomy(ramki);
-    const TCieciePionowe c = LiczCieciePionowe(ramki, p, "0", "180", 600, 400);
+    const TCieciePionowe c = LiczCieciePionowe(ramki, p, 0, 180, 600, 400);
     const auto samodzielna = [&](const std::vector<TPromienie>& pr, const TGalezie& g,
                                  int32_t kat) { return BudujKrzywa(p.poziomy_N, pr, g, kat); };
     const auto k1 = samodzielna(c.promienie1, c.galezie1, 0);
@@ -227,7 +284,7 @@ TEST(CieciePionowe, RowneKierunki) {
     s.x_srodka = 40;
     TTabRamka ramki = Soczewka(s);
     const TPoziomy p = Poziomy(ramki);
-    const TCieciePionowe c = LiczCieciePionowe(ramki, p, "33", "33", 600, 400);
+    const TCieciePionowe c = LiczCieciePionowe(ramki, p, 33, 33, 600, 400);
     EXPECT_EQ(c.krzywa1, c.krzywa2);
     for (uint8_t w : c.widocznosc) ASSERT_EQ(w, 1);
 }
@@ -293,7 +350,7 @@ TEST(CieciePionowe, BlizszaGalazSoczewkiPozaOsia) {
         const TPoziomy poz = Poziomy(ramki);
         const int32_t L = poz.liczba_krokow;
         ASSERT_EQ(L, 2495) << p.opis;
-        const TCieciePionowe c = LiczCieciePionowe(ramki, poz, "90", "270", 600, 400);
+        const TCieciePionowe c = LiczCieciePionowe(ramki, poz, 90, 270, 600, 400);
         // Levels lie 1 kN apart from Nd: the last one below N* and the last
         // one below the mirror image of N* at the top.
         const int32_t ostatni_blizszy = static_cast<int32_t>(std::floor(dN));
@@ -518,7 +575,7 @@ TEST(CieciePionowe, Bledy) {
     lewa.x_srodka = -1000;
     TTabRamka ramki = Soczewka(lewa);
     const TPoziomy p = Poziomy(ramki);
-    EXPECT_TRUE(Rzuca<TBladCiecia>([&] { LiczCieciePionowe(ramki, p, "0", "180", 600, 400); },
+    EXPECT_TRUE(Rzuca<TBladCiecia>([&] { LiczCieciePionowe(ramki, p, 0, 180, 600, 400); },
                                    {"direction 0°", "close the curve"}, {"kierunku 0°"}));
 
     // A ring that zigzags across the 45-degree ray 359 times.
@@ -527,7 +584,7 @@ TEST(CieciePionowe, Bledy) {
     for (int32_t j = 0; j < liczba_ramek; ++j) {
         z.Pierscien(700)[j] = {100.0f + j, 100.0f + j + (j % 2 ? 1.0f : -1.0f)};
     }
-    EXPECT_TRUE(Rzuca<TBladCiecia>([&] { LiczCieciePionowe(zygzak, z, "45", "180", 600, 400); },
+    EXPECT_TRUE(Rzuca<TBladCiecia>([&] { LiczCieciePionowe(zygzak, z, 45, 180, 600, 400); },
                                    {"direction 45°", "more than 50", "N = 200 kN"},
                                    {"kierunku 45°", "więcej niż 50"}));
 }
@@ -536,12 +593,12 @@ TEST(CieciePionowe, Bledy) {
 TEST(CieciaCzterechPretow, PoziomeIPionowe) {
     TTabRamka& ramki = PowierzchniaCzterechPretow();
     const TPoziomy p = Poziomy(ramki);
-    LiczCieciePoziome(ramki, p, "1200", 600, 400);
+    LiczCieciePoziome(ramki, Zakres(p), 1200, 600, 400);
     EXPECT_NEAR(ramki[0]->Mx_N, 0.0f, 0.05);
     EXPECT_NEAR(ramki[0]->My_N, 443.3f, 0.05);
     EXPECT_NEAR(ramki[90]->My_N, 0.0f, 0.05);
 
-    const TCieciePionowe c = LiczCieciePionowe(ramki, p, "5", "185", 600, 400);
+    const TCieciePionowe c = LiczCieciePionowe(ramki, p, 5, 185, 600, 400);
     for (const auto* k : {&c.krzywa1, &c.krzywa2}) {
         const TGalezie& g = k == &c.krzywa1 ? c.galezie1 : c.galezie2;
         const size_t nZ = std::max(0, g.zew_do - g.zew_od + 1);

@@ -268,9 +268,10 @@ TEST(DopasowanieCieciaPoziomego, RysunekWypelniaObraz) {
     for (const auto& [W, H] : {std::pair{600, 600}, std::pair{200, 558}, std::pair{1200, 300}}) {
         const int x0 = W / 2, y0 = H / 2;
         const TDopasowanie d = DopasujCieciePoziome(krzywa, TMomenty{50, 60}, x0, y0, W, H, {});
-        TTekstyWykresu t;
-        t.dzialka_X = FormatujOgolnie(d.dzialka_X);
-        t.dzialka_Y = FormatujOgolnie(d.dzialka_Y);
+        // The spacings as the tick edits show them.
+        TOpisWykresu t;
+        t.dzialki =
+            DzialkiZTekstow(FormatujOgolnie(d.dzialka_X), FormatujOgolnie(d.dzialka_Y), false);
         TKanwaZapisujaca c(W, H);
         RysujCieciePoziome(c, krzywa, x0, y0, {}, t, d.powiekszenie);
         const auto punkty = Punkty(c, "pioro 0 128 0 2");
@@ -306,9 +307,8 @@ TEST(DopasowanieCieciaPionowego, RysunekWypelniaObraz) {
     }
     const int W = 500, H = 700, x0 = W / 2, y0 = 3 * H / 4;
     const TDopasowanie d = DopasujCieciePionowe(ciecie, x0, y0, W, H, {});
-    TTekstyWykresu t;
-    t.dzialka_X = FormatujOgolnie(d.dzialka_X);
-    t.dzialka_Y = FormatujOgolnie(d.dzialka_Y);
+    const TDzialki t =
+        DzialkiZTekstow(FormatujOgolnie(d.dzialka_X), FormatujOgolnie(d.dzialka_Y), true);
     TKanwaZapisujaca c(W, H);
     RysujCieciePionowe(c, ciecie, x0, y0, {}, t, d.powiekszenie);
     int prawo = 0, gora = 0;

@@ -44,9 +44,10 @@ std::pair<size_t, size_t> LinieSiatki(const TKanwaZapisujaca& c) {
 TEST(RysunekCieciaPoziomego, OsiePodzialkaIPunktObliczeniowy) {
     TKanwaZapisujaca c(600, 400);
     const std::vector<TMomenty> krzywa = Kwadrat();
-    const TDzialki d = RysujCieciePoziome(c, krzywa, 300, 200, {}, {});
-    EXPECT_EQ(d.X, 100.0f);
-    EXPECT_EQ(d.Y, 100.0f);
+    const TOpisWykresu opis;
+    EXPECT_EQ(opis.dzialki.X, 100.0f);
+    EXPECT_EQ(opis.dzialki.Y, 100.0f);
+    RysujCieciePoziome(c, krzywa, 300, 200, {}, opis);
     // clang-format off
     const TZapis poczatek = {
         "pedzel 255 255 255",  "prostokat 0 0 600 400",
@@ -100,6 +101,26 @@ TEST(RysunekCieciaPoziomego, OsiePodzialkaIPunktObliczeniowy) {
     EXPECT_EQ(krzywa_i_punkt[361], "elipsa 307 180 317 190");
 }
 
+// The window's edits drawn: their spacings, and their design point unless
+// the check refuses one of its moments.
+TEST(RysunekCieciaPoziomego, OpisZEdycji) {
+    const struct {
+        const char *MEdx, *MEdy;
+        size_t elipsy;
+    } przypadki[] = {{"50", "60", 1}, {"1e39", "60", 0}, {"50", "-1e39", 0}, {"abc", "", 1}};
+    for (const auto& p : przypadki) {
+        TWartosciCiecia w;
+        w.punkt = PunktZTekstow(p.MEdx, p.MEdy);
+        w.dzialki = {40, 0};
+        const TOpisWykresu opis = OpisWykresu(w);
+        EXPECT_EQ(opis.dzialki, w.dzialki) << p.MEdx << " " << p.MEdy;
+        TKanwaZapisujaca c(600, 400);
+        RysujCieciePoziome(c, {}, 300, 200, {}, opis);
+        EXPECT_EQ(c.Tylko("elipsa").size(), p.elipsy) << p.MEdx << " " << p.MEdy;
+        EXPECT_EQ(LinieSiatki(c), std::make_pair(size_t{2 * 30}, size_t{0})) << p.MEdx;
+    }
+}
+
 TEST(RysunekCieciaPoziomego, Odstepy) {
     struct Przypadek {
         const char *X, *Y;
@@ -121,9 +142,8 @@ TEST(RysunekCieciaPoziomego, Odstepy) {
     };
     for (const auto& p : przypadki) {
         TKanwaZapisujaca c(600, 400);
-        TTekstyWykresu t;
-        t.dzialka_X = std::string(p.X);
-        t.dzialka_Y = std::string(p.Y);
+        TOpisWykresu t;
+        t.dzialki = DzialkiZTekstow(p.X, p.Y, false);
         RysujCieciePoziome(c, {}, 300, 200, {}, t);
         const auto [pionowe, poziome] = LinieSiatki(c);
         EXPECT_EQ(pionowe, p.linie_pionowe) << p.X << " " << p.Y;
@@ -141,7 +161,8 @@ TEST(RysunekCieciaPionowego, KrokiIKrzywe) {
     ciecie.krzywa1 = {{0, -500}, {100, 0}, {50, 2000}, {0, 2500}};
     ciecie.krzywa2 = {{0, -500}, {80, 1000}, {0, 2500}};
     TKanwaZapisujaca c(600, 400);
-    const TDzialki d = RysujCieciePionowe(c, ciecie, 300, 300, {}, {"100", "abc", "", ""});
+    const TDzialki d = DzialkiZTekstow("100", "abc", true);
+    RysujCieciePionowe(c, ciecie, 300, 300, {}, d);
     EXPECT_EQ(d.X, 100.0f);
     EXPECT_EQ(d.Y, 1000.0f);
     const TZapis teksty = c.Tylko("tekst");
@@ -229,13 +250,11 @@ TEST(RysunekCiecia, LiczbyPodzialekNieNachodza) {
     };
     for (const auto& p : przypadki) {
         TKanwaZapisujaca c(p.W, p.H);
-        TTekstyWykresu t;
-        t.dzialka_X = p.X;
-        t.dzialka_Y = p.Y;
+        const TDzialki d = DzialkiZTekstow(p.X, p.Y, p.pionowe);
         if (p.pionowe) {
-            RysujCieciePionowe(c, {}, p.x0, p.y0, p.skale, t);
+            RysujCieciePionowe(c, {}, p.x0, p.y0, p.skale, d);
         } else {
-            RysujCieciePoziome(c, {}, p.x0, p.y0, p.skale, t);
+            RysujCieciePoziome(c, {}, p.x0, p.y0, p.skale, TOpisWykresu{d});
         }
         const std::vector<TNapis> napisy = Napisy(c);
         ASSERT_GE(napisy.size(), 2u);
@@ -274,9 +293,8 @@ TEST(RysunekCieciaPoziomego, DalekiPunktObliczeniowy) {
     };
     for (const auto& p : przypadki) {
         TKanwaZapisujaca c(600, 400);
-        TTekstyWykresu t;
-        t.MEdx = p.MEdx;
-        t.MEdy = p.MEdy;
+        TOpisWykresu t;
+        t.punkt_obliczeniowy = PunktZTekstow(p.MEdx, p.MEdy).M;
         RysujCieciePoziome(c, {}, p.x0, 200, {}, t);
         const TZapis elipsy = c.Tylko("elipsa");
         ASSERT_EQ(elipsy.size(), 1u);
@@ -304,9 +322,8 @@ TEST(RysunekCieciaPoziomego, LiczbyBezBleduFloat) {
     };
     for (const auto& p : przypadki) {
         TKanwaZapisujaca c(600, 400);
-        TTekstyWykresu t;
-        t.dzialka_X = p.dzialka;
-        t.dzialka_Y = "0";  // no numbers up the side
+        TOpisWykresu t;
+        t.dzialki = DzialkiZTekstow(p.dzialka, "0", false);  // no numbers up the side
         RysujCieciePoziome(c, {}, 0, 200, {}, t, p.powiekszenie);
         TZapis liczby;
         for (const TNapis& n : Napisy(c)) {

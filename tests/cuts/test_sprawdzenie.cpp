@@ -143,7 +143,7 @@ TEST(Sprawdzenie, CzteryPretyNaOsiMy) {
     TTabRamka& ramki = PowierzchniaCzterechPretow();
     TPoziomy p;
     WyznaczPoziomy(ramki, p);
-    LiczCieciePoziome(ramki, p, "1200", 600, 400);
+    LiczCieciePoziome(ramki, Zakres(p), 1200, 600, 400);
     const std::vector<TMomenty> k = KrzywaCieciaPoziomego(ramki);
     // My of the resistance at 1200 kN is about 443,3 kNm.
     const TWynikSprawdzenia w = SprawdzPunkt(k, 0, 400);
