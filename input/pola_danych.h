@@ -29,16 +29,11 @@ inline constexpr auto pola_wartosci = [] {
     std::array<TPoleWartosci, liczba> pola{};
     size_t i = 0;
     for (const TOpisPola& o : opis_pol) {
-        if (!o.tekst_w_pliku) continue;
-        const auto wartosc = static_cast<std::string TWartosciPrzekroju::*>(o.tekst);
-        // Read back through the ten values alone, at compile time: a stored
-        // field that is not one of them stops the build here instead of
-        // reaching past the data file's record.
-        TPolaPrzekroju proba;
-        proba.*o.tekst = o.nazwa;
-        const TWartosciPrzekroju wartosci = proba;
-        if (wartosci.*wartosc != o.nazwa) throw "a stored field is not one of the ten values";
-        pola[i++] = {o.nazwa, wartosc};
+        // A stored field must be one of the ten values (checked by the
+        // tests): the cast is only valid for those.
+        if (o.tekst_w_pliku) {
+            pola[i++] = {o.nazwa, static_cast<std::string TWartosciPrzekroju::*>(o.tekst)};
+        }
     }
     return pola;
 }();

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
+#include "engine/opis_pol.h"
+#include "input/pliki_danych.h"
+#include "input/pola_danych.h"
 #include "input/pola_przekroju.h"
 #include "tests/input/rekordy.h"
 
@@ -74,6 +80,29 @@ TEST(PolaPrzekroju, ZPrzecinkiemDziesietnym) {
         } else {
             EXPECT_EQ(wynik, std::nullopt) << tekst;
         }
+    }
+}
+
+// The files reach a stored field through the ten values alone, so each
+// stored field must lie among them (checked first: the files would reach
+// past their record otherwise), and each must go out under its key from its
+// own text.
+TEST(PolaPrzekroju, PolaZapisywaneWPlikach) {
+    TPolaPrzekroju p = PolaPoczatkowe();
+    const auto adres = [](const void* a) { return reinterpret_cast<std::uintptr_t>(a); };
+    const std::uintptr_t wartosci = adres(static_cast<const TWartosciPrzekroju*>(&p));
+    for (const TOpisPola& opis : opis_pol) {
+        const std::uintptr_t pole = adres(&(p.*opis.tekst));
+        const bool wsrod_wartosci =
+            pole >= wartosci && pole < wartosci + sizeof(TWartosciPrzekroju);
+        ASSERT_EQ(wsrod_wartosci, opis.tekst_w_pliku) << opis.nazwa;
+    }
+    for (const TOpisPola& opis : opis_pol) p.*opis.tekst = std::string("tekst_") + opis.nazwa;
+    const std::string xml = BajtyXML(DaneZPol(p), "a.xml");
+    for (const TOpisPola& opis : opis_pol) {
+        const std::string element =
+            std::string("<") + opis.nazwa + ">tekst_" + opis.nazwa + "</" + opis.nazwa + ">";
+        EXPECT_EQ(xml.find(element) != std::string::npos, opis.tekst_w_pliku) << opis.nazwa;
     }
 }
 
