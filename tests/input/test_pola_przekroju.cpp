@@ -5,6 +5,7 @@
 
 #include "engine/opis_pol.h"
 #include "input/pliki_danych.h"
+#include "input/plik_xml.h"
 #include "input/pola_danych.h"
 #include "input/pola_przekroju.h"
 #include "tests/input/rekordy.h"
