@@ -1,6 +1,6 @@
 #include "app/komunikat_bledu.h"
 
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 #include "lang/teksty.h"
 
 std::string TekstKomunikatuBledu(const std::exception& e, int jezyk) {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <utility>
 
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 #include "lang/teksty.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 
 struct TPowod {
     std::string pl;  // Polish text

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 
 // The items by name, in table order.
 enum TPozycja : int32_t {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 
 // A command line that cannot be understood. It carries the language the
 // command line asked for, so that even this message follows --lang.

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "common/cytat.h"
-#include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/plik.h"
 #include "cuts/zapis_mn.h"
@@ -28,6 +27,7 @@
 #include "engine/przekazanie.h"
 #include "input/pliki_danych.h"
 #include "input/pola_przekroju.h"
+#include "lang/komunikat.h"
 #include "lang/teksty.h"
 #include "tools/argumenty.h"
 #include "tools/ciecia_wsadowe.h"

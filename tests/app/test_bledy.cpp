@@ -12,7 +12,7 @@
 
 #include "app/aplikacja.h"
 #include "app/komunikat_bledu.h"
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 #include "lang/teksty.h"
 #include "tests/app/komunikaty_testowe.h"
 #include "tests/qt/czekaj.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
 #include "common/liczby.h"
 #include "input/podglad_przekroju.h"
 #include "input/pola_przekroju.h"
+#include "lang/komunikat.h"
 #include "tests/wspolne/kanwa_zapisujaca.h"
 #include "tests/wspolne/wyjatki.h"
 

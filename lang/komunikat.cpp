@@ -1,4 +1,4 @@
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 
 #include <new>
 
