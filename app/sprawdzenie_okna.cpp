@@ -6,14 +6,14 @@
 #include "common/liczby.h"
 #include "lang/teksty.h"
 
-std::string LiniaSprawdzenia(const TWynikSprawdzenia& wynik, int jezyk) {
+std::string LiniaSprawdzenia(const TWynikSprawdzenia& wynik, TJezyk jezyk) {
     const TKomunikat gdzie = Komunikat(wynik.wewnatrz ? punkt_wewnatrz : punkt_poza);
     if (!wynik.eta) return Komunikat(sprawdzenie_bez_eta, {gdzie}).Tekst(jezyk);
     return Komunikat(sprawdzenie_eta, {FormatujStale(*wynik.eta, 0, 2), gdzie}).Tekst(jezyk);
 }
 
 std::string LiniaSprawdzenia(std::span<const TMomenty> krzywa, std::string_view tekst_MEdx,
-                             std::string_view tekst_MEdy, int jezyk) {
+                             std::string_view tekst_MEdy, TJezyk jezyk) {
     const long double MEdx = TekstNaRzeczywista(tekst_MEdx, 50);
     const long double MEdy = TekstNaRzeczywista(tekst_MEdy, 60);
     for (const auto& [nazwa, M, tekst] :
