@@ -334,7 +334,7 @@ void Tfrm_Dane::UstawObliczenia(bool trwaja) {
     btn_OK_Dane_->setEnabled(!trwaja);
 }
 
-int Tfrm_Dane::Jezyk() const {
+TJezyk Tfrm_Dane::Jezyk() const {
     return jezyk_;
 }
 

@@ -45,7 +45,7 @@ class Tfrm_Dane : public QWidget {
     Tfrm_Dane& operator=(const Tfrm_Dane&) = delete;
 
     // Relabels the window in language `jezyk` and moves its two headings.
-    void UstawJezyk(int jezyk);
+    void UstawJezyk(TJezyk jezyk);
     // While a computation reads the section model, OK is disabled.
     void UstawObliczenia(bool trwaja);
 
@@ -90,7 +90,7 @@ class Tfrm_Dane : public QWidget {
     void btn_Wczytaj_Click();
     void btn_Zapisz_Click();
 
-    int Jezyk() const;
+    TJezyk Jezyk() const;
     int AktywnaZakladka() const;
     // Captions and visibility of the shape fields for tab `zakladka`.
     void UstawPolaZakladki(int zakladka);
@@ -107,7 +107,7 @@ class Tfrm_Dane : public QWidget {
     void PrzejdzDoPola(QLineEdit* pole);
 
     TZdarzeniaDanych zdarzenia_;
-    int jezyk_ = jezyk_polski;
+    TJezyk jezyk_ = jezyk_polski;
 
     // Controls, named as the program's texts and tests know them.
     QTabWidget* pgc_Zakladki_ = nullptr;

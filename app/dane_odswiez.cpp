@@ -13,10 +13,10 @@
 #include "app/aplikacja.h"
 #include "app/dane.h"
 #include "app/kontrolki.h"
-#include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/qt/kanwa_qt.h"
 #include "input/podglad_przekroju.h"
+#include "lang/komunikat.h"
 #include "lang/teksty.h"
 
 namespace {

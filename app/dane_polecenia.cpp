@@ -32,7 +32,7 @@ void Ustaw(QLineEdit* e, const std::string& tekst) {
 }
 
 // Both file dialogs offer the same types, name and extension.
-TDialogZapisu DialogDanych(TPozycja tytul, int jezyk) {
+TDialogZapisu DialogDanych(TPozycja tytul, TJezyk jezyk) {
     TDialogZapisu d;
     d.tytul = Tekst(tytul, jezyk);
     d.filtr = Tekst(filtr_pliku_danych, jezyk);
@@ -153,7 +153,7 @@ void Tfrm_Dane::img_LogoWTQ_Click() {
     PokazKomunikat(TRodzajKomunikatu::informacja, Tekst(informacja_o_programie, Jezyk()));
 }
 
-void Tfrm_Dane::UstawJezyk(int jezyk) {
+void Tfrm_Dane::UstawJezyk(TJezyk jezyk) {
     jezyk_ = jezyk;
     const auto t = [jezyk](TPozycja p) { return QString::fromUtf8(Tekst(p, jezyk)); };
     setWindowTitle(t(tytul_okna_danych));

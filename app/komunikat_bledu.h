@@ -5,8 +5,10 @@
 #include <exception>
 #include <string>
 
+#include "lang/komunikat.h"
+
 // The Polish start of every error message (in Polish whatever the language),
 // then the error's own text in the language `jezyk`.
-std::string TekstKomunikatuBledu(const std::exception& e, int jezyk);
+std::string TekstKomunikatuBledu(const std::exception& e, TJezyk jezyk);
 // The same for an error that is not a std::exception.
-std::string TekstNieznanegoBledu(int jezyk);
+std::string TekstNieznanegoBledu(TJezyk jezyk);

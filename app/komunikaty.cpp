@@ -5,7 +5,7 @@
 #include <QString>
 #include <utility>
 
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 #include "lang/teksty.h"
 
 namespace {
@@ -22,7 +22,7 @@ void PokazOkno(const TKomunikatOkna& k) {
 struct TStan {
     TUjscieKomunikatow ujscie = PokazOkno;
     std::string tytul = Tekst(tytul_programu, jezyk_polski);
-    int jezyk = jezyk_polski;
+    TJezyk jezyk = jezyk_polski;
 };
 
 // Used on the user-interface thread only.
@@ -52,10 +52,10 @@ const std::string& TytulKomunikatow() {
     return Stan().tytul;
 }
 
-void UstawJezykKomunikatow(int jezyk) {
+void UstawJezykKomunikatow(TJezyk jezyk) {
     Stan().jezyk = jezyk;
 }
 
-int JezykKomunikatow() {
+TJezyk JezykKomunikatow() {
     return Stan().jezyk;
 }

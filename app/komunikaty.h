@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "lang/komunikat.h"
+
 enum class TRodzajKomunikatu {
     informacja,  // the information message, a refused force: a plain box
     blad,        // an error that ended an event handler
@@ -31,5 +33,5 @@ void UstawTytulKomunikatow(const std::string& tytul);
 const std::string& TytulKomunikatow();
 
 // The language errors are told in: the results window's current one.
-void UstawJezykKomunikatow(int jezyk);
-int JezykKomunikatow();
+void UstawJezykKomunikatow(TJezyk jezyk);
+TJezyk JezykKomunikatow();

@@ -5,7 +5,7 @@
 
 #include "common/liczby.h"
 
-std::string PodpowiedzSuwaka(TPozycja pozycja, int32_t polozenie, int jezyk) {
+std::string PodpowiedzSuwaka(TPozycja pozycja, int32_t polozenie, TJezyk jezyk) {
     return Tekst(pozycja, jezyk) + std::to_string(polozenie);
 }
 

@@ -8,7 +8,7 @@
 #include "lang/teksty.h"
 
 // A track bar's hint: the item's text in the language, then the position.
-std::string PodpowiedzSuwaka(TPozycja pozycja, int32_t polozenie, int jezyk);
+std::string PodpowiedzSuwaka(TPozycja pozycja, int32_t polozenie, TJezyk jezyk);
 
 struct TSuwak {
     int32_t minimum = 0;

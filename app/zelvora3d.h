@@ -61,7 +61,7 @@ class Tfrm_Zelvora3D : public QWidget {
     // A computation has been started and its end not yet taken in.
     bool ObliczeniaTrwaja() const { return obliczenia_ != nullptr; }
 
-    int Jezyk() const { return jezyk; }
+    TJezyk Jezyk() const { return jezyk; }
     const TWidok& Widok() const { return widok; }
     bool PokazPowierzchnie() const { return pokaz_powierzchnie; }
     bool PokazCieciePoziome() const { return pokaz_ciecie_poziome; }
@@ -160,7 +160,7 @@ class Tfrm_Zelvora3D : public QWidget {
 
     void img_Polski_Click();
     void img_English_Click();
-    void ZmienJezyk(int nowy);
+    void ZmienJezyk(TJezyk nowy);
     // The hint of a track bar from its item and position.
     void UstawPodpowiedz(QSlider* suwak, TPozycja pozycja);
 
@@ -213,7 +213,7 @@ class Tfrm_Zelvora3D : public QWidget {
 
     // State of the window.
     bool pierwsza_aktywacja = true;
-    int jezyk = 0;
+    TJezyk jezyk = jezyk_polski;
     int32_t liczba_procesorow = 1;
     TTabRamka ramki;
     // Declared after the meridians it writes: it ends before they go.

@@ -22,7 +22,7 @@ void Tfrm_Zelvora3D::img_English_Click() {
     ZmienJezyk(jezyk_angielski);
 }
 
-void Tfrm_Zelvora3D::ZmienJezyk(int nowy) {
+void Tfrm_Zelvora3D::ZmienJezyk(TJezyk nowy) {
     // The memo's lines are of the old language: they go, even when it stays.
     mem_Oblicz_->clear();
     jezyk = nowy;

@@ -12,9 +12,9 @@
 #include "app/dane.h"
 #include "app/kontrolki.h"
 #include "app/zelvora3d.h"
-#include "common/komunikat.h"
 #include "common/qt/kanwa_qt.h"
 #include "engine/obliczenia.h"
+#include "lang/komunikat.h"
 #include "lang/teksty.h"
 #include "view3d/rysunek3d.h"
 

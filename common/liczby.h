@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 
 // A text that should have been a number and is not. The message quotes the
 // text as messages show it (Zacytuj), cut after krotki_cytat characters.

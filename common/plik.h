@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 
 // A file that could not be read or written. The message names the file and why.
 class TBladPliku : public TBlad {

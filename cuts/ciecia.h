@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/komunikat.h"
 #include "engine/model.h"
 #include "engine/poziomy.h"
 #include "engine/ramka.h"
+#include "lang/komunikat.h"
 
 // A force the horizontal cut does not accept; the message is shown as it is.
 class TOdmowaSily : public TBlad {

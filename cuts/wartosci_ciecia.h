@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 #include "cuts/ciecia.h"
 
 // Defaults of the design moments [kNm] and of the tick spacings [kNm; kN].

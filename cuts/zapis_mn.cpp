@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "common/komunikat.h"
 #include "common/plik.h"
 #include "cuts/format10_2.h"
 #include "engine/model.h"
+#include "lang/komunikat.h"
 #include "lang/teksty.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 
 // One reinforcing bar: centre in the section frame [m], area [m²].
 struct TPret {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 
 struct TPowod {
     std::string pl;  // Polish text
@@ -16,7 +16,7 @@ struct TPowod {
     std::string pole;
     int32_t nr_preta = 0;
 
-    const std::string& Tekst(int jezyk) const { return jezyk == 0 ? pl : en; }
+    const std::string& Tekst(TJezyk jezyk) const { return jezyk == jezyk_polski ? pl : en; }
     operator TKomunikat() const { return {pl, en}; }
 };
 

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/komunikat.h"
 #include "engine/obliczenia.h"
 #include "engine/ramka.h"
+#include "lang/komunikat.h"
 
 // The two moments of a meridian at one force [kNm], in the order of TPunkt.
 struct TMomenty {

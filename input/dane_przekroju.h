@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "common/komunikat.h"
 #include "engine/model.h"
 #include "engine/przekazanie.h"
+#include "lang/komunikat.h"
 
 // One section's input as the data window holds it. Texts are UTF-8.
 // The ten value texts come from TWartosciPrzekroju, in file order.

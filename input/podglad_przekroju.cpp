@@ -140,13 +140,13 @@ void RysujObrys(Canvas& k, std::initializer_list<TWierzcholek> w) {
     k.LiniaDo(w.begin()->x, w.begin()->y);
 }
 
-void RysujZnacznik(Canvas& k, TPozycja znacznik, int jezyk) {
+void RysujZnacznik(Canvas& k, TPozycja znacznik, TJezyk jezyk) {
     k.Tekst(5, 5, Tekst(znacznik, jezyk));
 }
 
 }  // namespace
 
-void RysujProstokat(const TDanePrzekroju& d, Canvas& k, int jezyk) {
+void RysujProstokat(const TDanePrzekroju& d, Canvas& k, TJezyk jezyk) {
     Wyczysc(k);
     const real b = Pole(d.bd1, "bd1");
     const TDopasowanie f = Dopasuj(b, "bd1", d.bd1, d, k);
@@ -161,7 +161,7 @@ void RysujProstokat(const TDanePrzekroju& d, Canvas& k, int jezyk) {
     RysujZnacznik(k, znacznik_prostokata, jezyk);
 }
 
-void RysujTeownik(const TDanePrzekroju& d, Canvas& k, int jezyk) {
+void RysujTeownik(const TDanePrzekroju& d, Canvas& k, TJezyk jezyk) {
     Wyczysc(k);
     const real bd = Pole(d.bd1, "bd1");
     const TDopasowanie f = Dopasuj(bd, "bd1", d.bd1, d, k);
@@ -191,7 +191,7 @@ void RysujTeownik(const TDanePrzekroju& d, Canvas& k, int jezyk) {
     RysujZnacznik(k, znacznik_teownika, jezyk);
 }
 
-void RysujDwuteownik(const TDanePrzekroju& d, Canvas& k, int jezyk) {
+void RysujDwuteownik(const TDanePrzekroju& d, Canvas& k, TJezyk jezyk) {
     Wyczysc(k);
     const real bd1 = Pole(d.bd1, "bd1");
     const real bd2 = Pole(d.bd2, "bd2");
@@ -241,7 +241,7 @@ void RysujDwuteownik(const TDanePrzekroju& d, Canvas& k, int jezyk) {
     RysujZnacznik(k, znacznik_dwuteownika, jezyk);
 }
 
-void RysujPrzekroj(const TDanePrzekroju& d, Canvas& k, int jezyk) {
+void RysujPrzekroj(const TDanePrzekroju& d, Canvas& k, TJezyk jezyk) {
     switch (d.rodzaj_belki) {
         case prostokat:
             RysujProstokat(d, k, jezyk);
@@ -276,6 +276,6 @@ float WysokoscSrodkaCiezkosci(const TDanePrzekroju& d) {
     }
 }
 
-std::string OpisSrodkaCiezkosci(float y_sc, int jezyk) {
+std::string OpisSrodkaCiezkosci(float y_sc, TJezyk jezyk) {
     return Komunikat(opis_y_sc, {FormatujStale(y_sc, 6, 4)}).Tekst(jezyk);
 }

@@ -14,12 +14,12 @@
 #include "common/kanwa.h"
 #include "input/dane_przekroju.h"
 
-void RysujProstokat(const TDanePrzekroju& dane, Canvas& kanwa, int jezyk);
-void RysujTeownik(const TDanePrzekroju& dane, Canvas& kanwa, int jezyk);
-void RysujDwuteownik(const TDanePrzekroju& dane, Canvas& kanwa, int jezyk);
+void RysujProstokat(const TDanePrzekroju& dane, Canvas& kanwa, TJezyk jezyk);
+void RysujTeownik(const TDanePrzekroju& dane, Canvas& kanwa, TJezyk jezyk);
+void RysujDwuteownik(const TDanePrzekroju& dane, Canvas& kanwa, TJezyk jezyk);
 
 // The drawing of the record's kind; nothing for a kind without one.
-void RysujPrzekroj(const TDanePrzekroju& dane, Canvas& kanwa, int jezyk);
+void RysujPrzekroj(const TDanePrzekroju& dane, Canvas& kanwa, TJezyk jezyk);
 
 // The height of the concrete section's centroid above mid-height [m] for the
 // record's kind (0 for the rectangle), from its texts read leniently: a text
@@ -27,4 +27,4 @@ void RysujPrzekroj(const TDanePrzekroju& dane, Canvas& kanwa, int jezyk);
 float WysokoscSrodkaCiezkosci(const TDanePrzekroju& dane);
 
 // The window's line of it: "y_sc = 0,0357 m".
-std::string OpisSrodkaCiezkosci(float y_sc, int jezyk);
+std::string OpisSrodkaCiezkosci(float y_sc, TJezyk jezyk);

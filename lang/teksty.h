@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 
 // The items by name, in table order.
 enum TPozycja : int32_t {
@@ -263,7 +263,7 @@ extern const char* const teksty[2 * liczba_pozycji];
 extern const char* const adres_kontaktowy;
 
 // Item `pozycja` in language `jezyk` (jezyk_polski or jezyk_angielski).
-inline const char* Tekst(int32_t pozycja, int jezyk) {
+inline const char* Tekst(int32_t pozycja, TJezyk jezyk) {
     return teksty[2 * pozycja + jezyk];
 }
 

@@ -43,8 +43,8 @@ bool JestOpcja(const std::string& argument) {
 
 // The language of the last valid --lang, found before anything else is read,
 // so that every message follows it, however early the fault.
-int JezykArgumentow(const std::vector<std::string>& argumenty) {
-    int jezyk = jezyk_polski;
+TJezyk JezykArgumentow(const std::vector<std::string>& argumenty) {
+    TJezyk jezyk = jezyk_polski;
     for (size_t i = 0; i < argumenty.size() && argumenty[i] != "--"; ++i) {
         std::string wartosc;
         if (argumenty[i].rfind("--lang=", 0) == 0) {
@@ -289,11 +289,11 @@ class TCzytnik {
 
 }  // namespace
 
-std::string TekstUzycia(int jezyk) {
+std::string TekstUzycia(TJezyk jezyk) {
     return Tekst(tekst_uzycia, jezyk);
 }
 
-std::string TekstPomocy(int jezyk) {
+std::string TekstPomocy(TJezyk jezyk) {
     return TekstUzycia(jezyk) + Tekst(pomoc_znaczenie_liczb, jezyk);
 }
 

@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 
 // A command line that cannot be understood. It carries the language the
 // command line asked for, so that even this message follows --lang.
 class TBladUzycia : public TBlad {
   public:
-    TBladUzycia(TKomunikat komunikat, int jezyk_) : TBlad(std::move(komunikat)), jezyk(jezyk_) {}
-    int jezyk;
+    TBladUzycia(TKomunikat komunikat, TJezyk jezyk_) : TBlad(std::move(komunikat)), jezyk(jezyk_) {}
+    TJezyk jezyk;
 };
 
 enum class TForma { tekst, xml };
@@ -48,16 +48,16 @@ struct TArgumenty {
     int32_t podzX = 50, podzY = 100;  // concrete cells across and down
     bool srodek_ciezkosci = false;
     std::optional<std::string> plik_mn;
-    int jezyk = jezyk_polski;
+    TJezyk jezyk = jezyk_polski;
     bool pomoc = false;
     TArgumentyCiecia ciecia;
 };
 
 // The usage text, with every option and exit status, in the given language.
-std::string TekstUzycia(int jezyk);
+std::string TekstUzycia(TJezyk jezyk);
 
 // What --help prints: the usage text and what the numbers mean.
-std::string TekstPomocy(int jezyk);
+std::string TekstPomocy(TJezyk jezyk);
 
 // The arguments after the program name. Throws TBladUzycia for the first
 // thing it cannot understand, in the language of the last valid --lang.

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/kanwa.h"
-#include "common/komunikat.h"
 #include "cuts/sprawdzenie.h"
 #include "engine/poziomy.h"
+#include "lang/komunikat.h"
 #include "tools/argumenty.h"
 
 // What the cuts need before the computation: the design moments within what

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "common/cytat.h"
-#include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/plik.h"
 #include "cuts/zapis_mn.h"
@@ -28,6 +27,7 @@
 #include "engine/przekazanie.h"
 #include "input/pliki_danych.h"
 #include "input/pola_przekroju.h"
+#include "lang/komunikat.h"
 #include "lang/teksty.h"
 #include "tools/argumenty.h"
 #include "tools/ciecia_wsadowe.h"
@@ -120,7 +120,7 @@ TWynikPoziomow Poziomy(TTabRamka& ramki, TZakresSil zakres, bool pierscienie) {
 }
 
 std::string Podsumowanie(const TZakresSil& zakres, const TWynikPoziomow& w, double sekundy,
-                         int jezyk) {
+                         TJezyk jezyk) {
     const TKomunikat poziomy =
         w.brak ? Komunikat(podsumowanie_brak_poziomow, {*w.brak})
                : Komunikat(podsumowanie_poziomy, {std::to_string(w.liczba_krokow + 1)});
@@ -186,7 +186,7 @@ void Zglos(std::string tekst) {
 
 // What was printed must have reached its place: a full disk or a closed pipe
 // behind stdout is a failure like any other file.
-int ZamknijWyjscie(int kod, int jezyk) {
+int ZamknijWyjscie(int kod, TJezyk jezyk) {
     errno = 0;
     const bool blad = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
     int nr = errno;

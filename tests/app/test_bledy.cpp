@@ -12,7 +12,7 @@
 
 #include "app/aplikacja.h"
 #include "app/komunikat_bledu.h"
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 #include "lang/teksty.h"
 #include "tests/app/komunikaty_testowe.h"
 #include "tests/qt/czekaj.h"
@@ -28,7 +28,7 @@ TEST(KomunikatBledu, TekstWObuJezykach) {
     const std::bad_alloc brak_pamieci_;
     const struct {
         const std::exception* blad;
-        int jezyk;
+        TJezyk jezyk;
         std::string tekst;
     } przypadki[] = {
         {&dwujezyczny, jezyk_polski, poczatek + "tekst błędu"},
@@ -80,7 +80,7 @@ class JezykBledow : public ::testing::Test {
 TEST_F(JezykBledow, WyjatekZObslugiZdarzenia) {
     const struct {
         TRzucajacy::TRodzaj rodzaj;
-        int jezyk;
+        TJezyk jezyk;
         std::string tekst;
     } przypadki[] = {
         {TRzucajacy::blad, jezyk_polski, poczatek + "zepsute"},

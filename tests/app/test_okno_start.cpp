@@ -207,7 +207,7 @@ TEST_F(Start, PostepPamietnikIObrazy) {
     EXPECT_EQ(K<TObraz>("img_LogoWTQ_")->Bitmapa().size(), QSize(110, 50));
 }
 
-std::string Informacja(int jezyk) {
+std::string Informacja(TJezyk jezyk) {
     return Tekst(informacja_o_programie, jezyk);
 }
 

@@ -57,7 +57,7 @@ TEST(WidokOkna, PodpowiedziSuwakow) {
     const struct {
         TPozycja pozycja;
         int32_t polozenie;
-        int jezyk;
+        TJezyk jezyk;
         const char* tekst;
     } przypadki[] = {
         {skala_x, 5, jezyk_polski, "skala x: 5"},

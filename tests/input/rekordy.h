@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "common/komunikat.h"
 #include "input/dane_przekroju.h"
+#include "lang/komunikat.h"
 #include "tests/input/teownik.h"
 
 // Failures show the record field by field.

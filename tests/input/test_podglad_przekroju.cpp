@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
 #include "common/liczby.h"
 #include "input/podglad_przekroju.h"
 #include "input/pola_przekroju.h"
+#include "lang/komunikat.h"
 #include "tests/wspolne/kanwa_zapisujaca.h"
 #include "tests/wspolne/wyjatki.h"
 
@@ -28,7 +28,7 @@ TDanePrzekroju ZPretemWSrodku(int32_t rodzaj) {
 }
 
 Zapis Narysuj(const TDanePrzekroju& d, int szerokosc = 358, int wysokosc = 358,
-              int jezyk = jezyk_polski) {
+              TJezyk jezyk = jezyk_polski) {
     TKanwaZapisujaca k(szerokosc, wysokosc);
     RysujPrzekroj(d, k, jezyk);
     return k.Zapis();
@@ -201,7 +201,7 @@ TEST(PodgladPrzekroju, PretBardzoDaleko) {
 TEST(PodgladPrzekroju, ZnacznikWJezyku) {
     const struct {
         int32_t rodzaj;
-        int jezyk;
+        TJezyk jezyk;
         const char* znacznik;
     } przypadki[] = {
         {prostokat, jezyk_angielski, "REC"},     {teownik, jezyk_angielski, "T-SEC"},

@@ -92,7 +92,7 @@ TEST(Teksty, AdresKontaktowy) {
     const std::string adres = adres_kontaktowy;
     ASSERT_NE(adres.find('@'), std::string::npos) << adres;
     EXPECT_EQ(adres.find_first_of(" \t\r\n"), std::string::npos) << adres;
-    for (const int jezyk : {jezyk_polski, jezyk_angielski}) {
+    for (const TJezyk jezyk : {jezyk_polski, jezyk_angielski}) {
         const std::string tekst = Tekst(informacja_o_programie, jezyk);
         EXPECT_TRUE(tekst.ends_with("\r\n" + adres)) << tekst;
     }
@@ -100,7 +100,7 @@ TEST(Teksty, AdresKontaktowy) {
 
 TEST(Teksty, ZadnaPozycjaPusta) {
     for (int32_t i = 0; i < liczba_pozycji; ++i) {
-        for (const int jezyk : {jezyk_polski, jezyk_angielski}) {
+        for (const TJezyk jezyk : {jezyk_polski, jezyk_angielski}) {
             const char* tekst = Tekst(i, jezyk);
             ASSERT_NE(tekst, nullptr) << "item " << i << ", language " << jezyk;
             EXPECT_NE(std::string(tekst), "") << "item " << i << ", language " << jezyk;

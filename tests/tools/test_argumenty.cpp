@@ -76,7 +76,7 @@ TEST(Argumenty, BledneUzycie) {
     const struct {
         std::vector<std::string> argumenty;
         const char* w_komunikacie;  // English
-        int jezyk;
+        TJezyk jezyk;
     } przypadki[] = {
         {{"--form", "dxf"}, "'dxf'", jezyk_polski},
         {{"--form"}, "needs a value", jezyk_polski},

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "lang/komunikat.h"
 
 // Success when f() throws TWyjatek for which `warunek` holds. `warunek` takes
 // the exception and gives a bool or an AssertionResult; one that gives nothing

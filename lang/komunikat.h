@@ -8,14 +8,13 @@
 #include <utility>
 
 // Languages of the program: Polish at start, English on request.
-constexpr int jezyk_polski = 0;
-constexpr int jezyk_angielski = 1;
+enum TJezyk : int { jezyk_polski = 0, jezyk_angielski = 1 };
 
 struct TKomunikat {
     std::string pl;  // Polish text
     std::string en;  // English text
 
-    const std::string& Tekst(int jezyk) const { return jezyk == jezyk_polski ? pl : en; }
+    const std::string& Tekst(TJezyk jezyk) const { return jezyk == jezyk_polski ? pl : en; }
     bool operator==(const TKomunikat&) const = default;
 };
 
@@ -26,7 +25,7 @@ class TBlad : public std::runtime_error {
         : std::runtime_error(komunikat.en), komunikat_(std::move(komunikat)) {}
 
     const TKomunikat& Komunikat() const { return komunikat_; }
-    const std::string& Tekst(int jezyk) const { return komunikat_.Tekst(jezyk); }
+    const std::string& Tekst(TJezyk jezyk) const { return komunikat_.Tekst(jezyk); }
 
   private:
     TKomunikat komunikat_;
@@ -41,4 +40,4 @@ class TBladWewnetrzny : public TBlad {
 
 // The text of any exception in the given language: both texts for TBlad and
 // for running out of memory, what() for anything else.
-std::string TekstBledu(const std::exception& e, int jezyk);
+std::string TekstBledu(const std::exception& e, TJezyk jezyk);

@@ -1,0 +1,3 @@
+#include "engine/model.h"
+#include "common/plik.h"
+#include "lang/komunikat.h"

@@ -1,0 +1,2 @@
+#include "engine/model.h"
+#include "cuts/ciecia.h"
