@@ -279,8 +279,7 @@ void Tfrm_Zelvora3D::PolaczZdarzenia() {
     connect(btn_Przekroj_, &QPushButton::clicked, this,
             Bezpiecznie([this] { btn_Przekroj_Click(); }));
     for (auto [przycisk, pionowe] : {std::pair{rb_Poziomy_, false}, std::pair{rb_Pionowy_, true}}) {
-        connect(przycisk, &QRadioButton::toggled, this,
-                Bezpiecznie([this, pionowe](bool wybrany) {
+        connect(przycisk, &QRadioButton::toggled, this, Bezpiecznie([this, pionowe](bool wybrany) {
                     if (wybrany) WybierzRodzajCiecia(pionowe);
                 }));
     }

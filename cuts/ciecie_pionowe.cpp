@@ -26,9 +26,9 @@ constexpr long double pi_l = std::numbers::pi_v<long double>;
 // The ray at angle `kat` of the Mx-My plane.
 struct TPromien {
     int32_t kat;
-    double t;       // tan kat, on the My axis unused
-    int cwiartka;   // closed quadrant of the ray: 0 … 3 for I … IV
-    bool os_y;      // 90 or 270: the ray is a half of the My axis
+    double t;      // tan kat, on the My axis unused
+    int cwiartka;  // closed quadrant of the ray: 0 … 3 for I … IV
+    bool os_y;     // 90 or 270: the ray is a half of the My axis
 };
 
 TPromien Promien(int32_t kat) {
@@ -200,8 +200,8 @@ struct TDostep {
         const float ve = Wartosc(v, e);
         const float delta = static_cast<float>(static_cast<long double>(ve) - Wartosc(v, e2));
         const long double dP = static_cast<long double>(Poziom(e)) - Poziom(e2);
-        const long double N = std::fabs(delta) < 0.001f ? dP / 2 + Poziom(e)
-                                                         : dP / delta * (-ve) + Poziom(e);
+        const long double N =
+            std::fabs(delta) < 0.001f ? dP / 2 + Poziom(e) : dP / delta * (-ve) + Poziom(e);
         return {0.0f, static_cast<float>(N)};
     }
 };
@@ -237,10 +237,10 @@ void TestDomkniecia(const std::vector<TPromienie>& pr, TGalezie& g) {
         // An empty branch has an end outside the levels: it closes with nothing.
         return l >= 0 && l <= L ? pr[l].*v : -1.0f;
     };
-    const bool gora = std::fabs(w(&TPromienie::dalszy, g.zew_do) -
-                                w(&TPromienie::blizszy, g.wew_od)) > 5;
-    const bool dol = std::fabs(w(&TPromienie::dalszy, g.zew_od) -
-                               w(&TPromienie::blizszy, g.wew_do)) > 5;
+    const bool gora =
+        std::fabs(w(&TPromienie::dalszy, g.zew_do) - w(&TPromienie::blizszy, g.wew_od)) > 5;
+    const bool dol =
+        std::fabs(w(&TPromienie::dalszy, g.zew_od) - w(&TPromienie::blizszy, g.wew_do)) > 5;
     if (gora && dol) {
         g.wew_od = L;
         g.wew_do = L - 1;
@@ -258,14 +258,17 @@ std::vector<TPunktMN> BudujKrzywa(const std::vector<float>& P, const std::vector
     k.reserve(nZ + nW + 2);
 
     const auto dalsza = [&] {
-        for (int32_t l = g.zew_od; l <= g.zew_do; ++l) k.push_back({d.Wartosc(dalszy, l), d.Poziom(l)});
+        for (int32_t l = g.zew_od; l <= g.zew_do; ++l)
+            k.push_back({d.Wartosc(dalszy, l), d.Poziom(l)});
     };
     // Downwards when it has two levels or more, else its one level, if any.
     const auto blizsza = [&] {
         if (g.wew_od < g.wew_do && d.Poziom(g.wew_od) < d.Poziom(g.wew_do)) {
-            for (int32_t l = g.wew_do; l >= g.wew_od; --l) k.push_back({d.Wartosc(blizszy, l), d.Poziom(l)});
+            for (int32_t l = g.wew_do; l >= g.wew_od; --l)
+                k.push_back({d.Wartosc(blizszy, l), d.Poziom(l)});
         } else {
-            for (int32_t l = g.wew_od; l <= g.wew_do; ++l) k.push_back({d.Wartosc(blizszy, l), d.Poziom(l)});
+            for (int32_t l = g.wew_od; l <= g.wew_do; ++l)
+                k.push_back({d.Wartosc(blizszy, l), d.Poziom(l)});
         }
     };
     const bool blizsza_sciskana = d.Poziom(g.wew_od) > 0 && d.Poziom(g.wew_do) > 0;
@@ -316,8 +319,8 @@ TCieciePionowe LiczCieciePionowe(const TTabRamka& ramki, const TPoziomy& poziomy
     c.krzywa1 = BudujKrzywa(poziomy.poziomy_N, c.promienie1, c.galezie1, c.kat1);
     c.krzywa2 = BudujKrzywa(poziomy.poziomy_N, c.promienie2, c.galezie2, c.kat2);
     // Both curves start and end at the same force.
-    for (auto [a, b] : {std::pair{size_t{0}, size_t{0}},
-                        std::pair{c.krzywa1.size() - 1, c.krzywa2.size() - 1}}) {
+    for (auto [a, b] :
+         {std::pair{size_t{0}, size_t{0}}, std::pair{c.krzywa1.size() - 1, c.krzywa2.size() - 1}}) {
         const float N =
             static_cast<float>((static_cast<long double>(c.krzywa1[a].N) + c.krzywa2[b].N) / 2);
         c.krzywa1[a].N = N;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "lang/komunikat.h"
 #include "cuts/ciecia.h"
+#include "lang/komunikat.h"
 
 // Defaults of the design moments [kNm] and of the tick spacings [kNm; kN].
 constexpr float domyslny_MEdx = 50;

@@ -35,7 +35,8 @@ struct TKat {
 };
 
 TKat OpisKata(int32_t kat) {
-    return {kat / 90, kat % 90 == 0, static_cast<float>(std::tan(static_cast<long double>(Radiany(kat))))};
+    return {kat / 90, kat % 90 == 0,
+            static_cast<float>(std::tan(static_cast<long double>(Radiany(kat))))};
 }
 
 bool PoKacie(const TKierunek& p, const TKat& k) {
@@ -81,7 +82,8 @@ TWektor3 Normalna(const std::vector<TPunktMN>& krzywa, int32_t kat) {
     };
     const TWektor3 a = wPrzestrzeni(krzywa[s]), b = wPrzestrzeni(krzywa[2 * s]);
     const auto iloczyn = [](float p, float q, float r, float t) {
-        return static_cast<float>(static_cast<long double>(p) * q - static_cast<long double>(r) * t);
+        return static_cast<float>(static_cast<long double>(p) * q -
+                                  static_cast<long double>(r) * t);
     };
     return {iloczyn(a.y, b.z, b.y, a.z), iloczyn(b.x, a.z, a.x, b.z), iloczyn(b.y, a.x, a.y, b.x)};
 }

@@ -15,8 +15,8 @@
 // One section's input as the data window holds it. Texts are UTF-8.
 // The ten value texts come from TWartosciPrzekroju, in file order.
 struct TDanePrzekroju : TWartosciPrzekroju {
-    int32_t rodzaj_belki = 0;  // index of the shape tab: 0 rectangle, 1 T, 2 I
-    int32_t liczba_pretow = 0;                          // bars in use; only these are saved
+    int32_t rodzaj_belki = 0;   // index of the shape tab: 0 rectangle, 1 T, 2 I
+    int32_t liczba_pretow = 0;  // bars in use; only these are saved
     std::array<TWierszPreta, max_liczba_pretow> prety;  // prety[0] is bar 1
 
     bool operator==(const TDanePrzekroju&) const = default;

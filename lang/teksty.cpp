@@ -539,4 +539,3 @@ TKomunikat Komunikat(int32_t pozycja, std::initializer_list<TWartosc> wartosci) 
 TKomunikat Zdanie(const TKomunikat& poczatek, const TKomunikat& reszta) {
     return {poczatek.pl + reszta.pl, poczatek.en + reszta.en};
 }
-

@@ -127,8 +127,8 @@ void Przypadki(TTabRamka& ramki, TZakresSil zakres,
 
 std::vector<TPrzypadekObciazenia> PrzygotujCiecia(const TArgumentyCiecia& c) {
     if (c.moment) {
-        for (const auto& [nazwa, M] : {std::pair{"MEdx", c.moment->first},
-                                       std::pair{"MEdy", c.moment->second}}) {
+        for (const auto& [nazwa, M] :
+             {std::pair{"MEdx", c.moment->first}, std::pair{"MEdy", c.moment->second}}) {
             if (WZakresiePola(M)) continue;
             throw TBlad(Zdanie(Komunikat(miejsce_opcji, {"--design"}),
                                PozaZakresemPola(nazwa, FormatujOgolnie(M))));

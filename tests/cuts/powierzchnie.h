@@ -7,14 +7,14 @@
 #include <memory>
 #include <numbers>
 
-#include "engine/ramka.h"
 #include "engine/poziomy.h"
+#include "engine/ramka.h"
 
 struct TSoczewka {
-    float Nd = -500, Ng = 2000;    // force of point 0 and of point 500 [kN]
-    double R0 = 300;               // radius at mid-height [kNm]
+    float Nd = -500, Ng = 2000;         // force of point 0 and of point 500 [kN]
+    double R0 = 300;                    // radius at mid-height [kNm]
     double x_srodka = 0, y_srodka = 0;  // centre of every ring [kNm]
-    double obrot = 0.5;            // meridian k lies at k + obrot degrees
+    double obrot = 0.5;                 // meridian k lies at k + obrot degrees
     // Force of point 500 per meridian, when some meridians end lower.
     std::function<float(int32_t)> Ng_meridianu;
 };

@@ -149,8 +149,8 @@ TEST(RamkaSzybka, GestaSiatkaBitWBit) {
         {"T-section, fck 90, 25 x 50", CzteryPretyWTeowniku(), "90", "25", "50"},
         {"rectangle, fck 55, 20 x 40", CzteryPrety(), "55", "20", "40"},
         {"I-section, fck 75, 24 x 36",
-         PolaPrzekroju(dwuteownik, {{"0", "-0,26", "4,91"}, {"-0,15", "0,26", "2,01"}}), "75",
-         "24", "36"},
+         PolaPrzekroju(dwuteownik, {{"0", "-0,26", "4,91"}, {"-0,15", "0,26", "2,01"}}), "75", "24",
+         "36"},
     };
     for (auto& p : przypadki) {
         p.pola.fck = p.fck;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/opis_pol.h"
-#include "input/pliki_danych.h"
 #include "input/plik_xml.h"
+#include "input/pliki_danych.h"
 #include "input/pola_danych.h"
 #include "input/pola_przekroju.h"
 #include "tests/input/rekordy.h"

@@ -175,9 +175,8 @@ TEST(Argumenty, TekstUzyciaWObuJezykach) {
     EXPECT_EQ(pl.rfind("Użycie: zelvora-batch", 0), 0u);
     EXPECT_EQ(en.rfind("Usage: zelvora-batch", 0), 0u);
     // Every option and exit status appears in both.
-    for (const char* s :
-         {"--form", "--mesh", "--centroid", "--mn", "--lang", "--help", "--scale", " 0 ", " 1 ",
-          " 2 "}) {
+    for (const char* s : {"--form", "--mesh", "--centroid", "--mn", "--lang", "--help", "--scale",
+                          " 0 ", " 1 ", " 2 "}) {
         EXPECT_NE(pl.find(s), std::string::npos) << s;
         EXPECT_NE(en.find(s), std::string::npos) << s;
     }

@@ -47,9 +47,7 @@ class TKanwaZapisujaca : public Canvas {
     }
 
   private:
-    static std::string Kolor(TKolor k) {
-        return Liczby({k.r, k.g, k.b});
-    }
+    static std::string Kolor(TKolor k) { return Liczby({k.r, k.g, k.b}); }
     static std::string Liczby(std::initializer_list<int> liczby) {
         std::string s;
         for (int l : liczby) s += (s.empty() ? "" : " ") + std::to_string(l);

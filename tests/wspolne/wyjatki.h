@@ -39,8 +39,8 @@ template <class TWyjatek, class F>
 ::testing::AssertionResult Rzuca(F&& f, std::vector<std::string> fragmenty,
                                  std::vector<std::string> po_polsku = {}) {
     return RzucaTaki<TWyjatek>(std::forward<F>(f), [&](const TWyjatek& e) {
-        const auto brak = [](const std::string& tekst, const std::vector<std::string>& szukane)
-            -> std::string {
+        const auto brak = [](const std::string& tekst,
+                             const std::vector<std::string>& szukane) -> std::string {
             for (const std::string& s : szukane) {
                 if (tekst.find(s) == std::string::npos) return s;
             }

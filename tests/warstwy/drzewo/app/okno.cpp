@@ -1,3 +1,3 @@
+#include "cuts/ciecia.h"
 #include "tools/argumenty.h"
 #include "view3d/rysunek3d.h"
-#include "cuts/ciecia.h"

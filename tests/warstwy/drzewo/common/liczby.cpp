@@ -1,3 +1,3 @@
-#include "lang/teksty.h"
 #include "common/qt/kanwa_qt.h"
-  #  include "engine/model.h"
+#include "engine/model.h"
+#include "lang/teksty.h"

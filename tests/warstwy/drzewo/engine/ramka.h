@@ -1,3 +1,3 @@
-#include "engine/model.h"
 #include "common/plik.h"
+#include "engine/model.h"
 #include "lang/komunikat.h"

@@ -1,2 +1,2 @@
-#include "engine/model.h"
 #include "cuts/ciecia.h"
+#include "engine/model.h"

@@ -1,3 +1,3 @@
 #include <string>
-#include "lang/teksty.h"
 #include "common/liczby.h"
+#include "lang/teksty.h"

@@ -1,3 +1,3 @@
 #include "app/dane.h"
-#include "view3d/rysunek3d.h"
 #include "nowy/x.h"
+#include "view3d/rysunek3d.h"
