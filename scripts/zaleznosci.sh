@@ -11,11 +11,11 @@ ZELVORA_PAKIETY_URUCHOMIENIE=(
   qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-dejavu-extra
 )
 
-# The tests, the benchmark, the sanitizer and fuzzing builds, and the locale
-# the number texts are checked against.
+# The tests, the benchmark, the sanitizer and fuzzing builds, the formatting
+# check, and the locale the number texts are checked against.
 ZELVORA_PAKIETY_TESTY=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   locales
 )
 
