@@ -201,7 +201,7 @@ void Tfrm_Dane::UtworzWierszePretow() {
         l->move(5, 22 * (i - 1) + 8);
         l->adjustSize();
         l->hide();
-        lbl_pret[i - 1] = l;
+        lbl_pret_[i - 1] = l;
         for (int j = 1; j <= static_cast<int>(opis_pol_preta.size()); ++j) {
             QLineEdit* e =
                 Nazwij(new QLineEdit(QString::fromUtf8(opis_pol_preta[j - 1].poczatkowy), prety_),
@@ -209,7 +209,7 @@ void Tfrm_Dane::UtworzWierszePretow() {
             e->setGeometry(60 * (j - 1) + 30, 22 * (i - 1) + 5, 50, 21);
             e->setAlignment(Qt::AlignCenter);
             e->hide();
-            edt_pret[i - 1][j - 1] = e;
+            edt_pret_[i - 1][j - 1] = e;
         }
     }
 }
@@ -219,7 +219,7 @@ void Tfrm_Dane::UstawKolejnoscTab() {
                                     lbe_wsp_,     lbe_bd1_,       lbe_h_,        lbe_bs_,
                                     lbe_t1_,      lbe_bd2_,       lbe_t2_,       lbe_fyd_,
                                     lbe_Es_,      lbe_licz_pret_, btn_Pokaz_};
-    for (const auto& wiersz : edt_pret)
+    for (const auto& wiersz : edt_pret_)
         kolejnosc.insert(kolejnosc.end(), wiersz.begin(), wiersz.end());
     kolejnosc.insert(kolejnosc.end(), {lbe_podzX_, lbe_podzY_, btn_Wczytaj_, btn_Zapisz_,
                                        rb_polow_wysokosci_, rb_srodek_ciezkosci_});
@@ -293,7 +293,7 @@ std::vector<QLineEdit*> Tfrm_Dane::PolaLiczbRzeczywistych() const {
     for (size_t i = 0; i < opis_pol.size(); ++i) {
         if (opis_pol[i].przeliczenie == TPrzeliczenie::rzeczywista) pola.push_back(lbe_pola_[i]);
     }
-    for (const auto& wiersz : edt_pret) pola.insert(pola.end(), wiersz.begin(), wiersz.end());
+    for (const auto& wiersz : edt_pret_) pola.insert(pola.end(), wiersz.begin(), wiersz.end());
     return pola;
 }
 

@@ -162,8 +162,8 @@ class Tfrm_Dane : public QWidget {
     std::array<TEdycjaZEtykieta*, opis_pol.size()> lbe_pola_{};
 
     // The bar rows; index 0 is row 1.
-    std::array<QLabel*, max_liczba_pretow> lbl_pret{};
-    std::array<std::array<QLineEdit*, opis_pol_preta.size()>, max_liczba_pretow> edt_pret{};
+    std::array<QLabel*, max_liczba_pretow> lbl_pret_{};
+    std::array<std::array<QLineEdit*, opis_pol_preta.size()>, max_liczba_pretow> edt_pret_{};
 
     std::unique_ptr<TDialogi> dialogi_;
     // The preview's last error as told, so that a repaint does not tell it again.

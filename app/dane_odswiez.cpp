@@ -41,12 +41,12 @@ void Tfrm_Dane::OdswiezDane() {
                                       max_liczba_pretow);
     for (int i = 0; i < max_liczba_pretow; ++i) {
         const bool widoczny = i < n;
-        lbl_pret[i]->setVisible(widoczny);
-        for (QLineEdit* e : edt_pret[i]) e->setVisible(widoczny);
+        lbl_pret_[i]->setVisible(widoczny);
+        for (QLineEdit* e : edt_pret_[i]) e->setVisible(widoczny);
     }
     // The scroll box scrolls only when the rows shown do not fit.
-    const QSize wnetrze(edt_pret[0][2]->geometry().right() + 5,
-                        n == 0 ? 0 : edt_pret[n - 1][0]->geometry().bottom() + 5);
+    const QSize wnetrze(edt_pret_[0][2]->geometry().right() + 5,
+                        n == 0 ? 0 : edt_pret_[n - 1][0]->geometry().bottom() + 5);
     if (prety_->size() != wnetrze) prety_->resize(wnetrze);
 
     const int zakladka = AktywnaZakladka();

@@ -50,7 +50,7 @@ TPolaPrzekroju Tfrm_Dane::Pola() const {
     for (size_t i = 0; i < opis_pol.size(); ++i) p.*opis_pol[i].tekst = T(lbe_pola_[i]);
     for (size_t i = 0; i < p.prety.size(); ++i) {
         for (size_t j = 0; j < opis_pol_preta.size(); ++j) {
-            p.prety[i].*opis_pol_preta[j].tekst = T(edt_pret[i][j]);
+            p.prety[i].*opis_pol_preta[j].tekst = T(edt_pret_[i][j]);
         }
     }
     return p;
@@ -69,7 +69,7 @@ void Tfrm_Dane::PokazDane(const TDanePrzekroju& d) {
     // The rows before the count: the refresh the count sets off draws them.
     for (size_t i = 0; i < p.prety.size(); ++i) {
         for (size_t j = 0; j < opis_pol_preta.size(); ++j) {
-            Ustaw(edt_pret[i][j], p.prety[i].*opis_pol_preta[j].tekst);
+            Ustaw(edt_pret_[i][j], p.prety[i].*opis_pol_preta[j].tekst);
         }
     }
     upd_licz_pret_->UstawPolozenie(d.liczba_pretow);
@@ -93,7 +93,7 @@ void Tfrm_Dane::PokazOdmowe(const TPowod& powod) {
 QLineEdit* Tfrm_Dane::PoleONazwie(const std::string& nazwa, int32_t nr_preta) const {
     if (nr_preta >= 1 && nr_preta <= max_liczba_pretow) {
         for (size_t j = 0; j < opis_pol_preta.size(); ++j) {
-            if (nazwa == opis_pol_preta[j].nazwa) return edt_pret[nr_preta - 1][j];
+            if (nazwa == opis_pol_preta[j].nazwa) return edt_pret_[nr_preta - 1][j];
         }
         return nullptr;
     }

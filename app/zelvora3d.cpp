@@ -240,35 +240,35 @@ void Tfrm_Zelvora3D::FormCreate() {
     // A higher priority for the computation; a refusal leaves the normal one.
     // Threads started later inherit it.
     (void)::setpriority(PRIO_PROCESS, 0, -5);
-    jezyk = jezyk_polski;
-    UstawJezykKomunikatow(jezyk);
+    jezyk_ = jezyk_polski;
+    UstawJezykKomunikatow(jezyk_);
     UstawTytulKomunikatow(Tekst(tytul_programu, jezyk_polski));
-    ramki.clear();
-    ramki.resize(liczba_ramek);
-    liczba_procesorow = LiczbaProcesorow();
+    ramki_.clear();
+    ramki_.resize(liczba_ramek);
+    liczba_procesorow_ = LiczbaProcesorow();
 
-    widok.alfa = StopnieNaRadiany(tb_Alfa_->value());
-    widok.beta = StopnieNaRadiany(tb_Beta_->value());
-    widok.zi = tb_zi_->value();
-    widok.zj = tb_zj_->value();
-    widok.zk = tb_zk_->value();
+    widok_.alfa = StopnieNaRadiany(tb_Alfa_->value());
+    widok_.beta = StopnieNaRadiany(tb_Beta_->value());
+    widok_.zi = tb_zi_->value();
+    widok_.zj = tb_zj_->value();
+    widok_.zk = tb_zk_->value();
     UstawPodpowiedz(tb_zi_, skala_x);
     UstawPodpowiedz(tb_zj_, skala_y);
     UstawPodpowiedz(tb_zk_, skala_z);
     UstawPodpowiedz(tb_Alfa_, obrot_w_pionie);
     UstawPodpowiedz(tb_Beta_, obrot_w_poziomie);
 
-    pokaz_powierzchnie = pokaz_ciecie_poziome = pokaz_ciecie_pionowe = false;
+    pokaz_powierzchnie_ = pokaz_ciecie_poziome_ = pokaz_ciecie_pionowe_ = false;
     pb_Obliczenia_->setRange(0, liczba_ramek);
     pb_Obliczenia_->setValue(0);
     CzytajDzialki();
-    udzial_przekroju = ::UdzialPrzekroju(img_Przekroj_->width(), pnl_Wykres_->width());
+    udzial_przekroju_ = ::UdzialPrzekroju(img_Przekroj_->width(), pnl_Wykres_->width());
     const TPoczatek p = ::PoczatekPrzekroju(img_Przekroj_->width(), img_Przekroj_->height(), false);
-    dane = new Tfrm_Dane(this, {[this] { DanePrzyjete(); }, [this] { DaneAnulowane(); }});
-    x0_przekroju = p.x;
-    y0_przekroju = p.y;
+    dane_ = new Tfrm_Dane(this, {[this] { DanePrzyjete(); }, [this] { DaneAnulowane(); }});
+    x0_przekroju_ = p.x;
+    y0_przekroju_ = p.y;
     UstawPolecenia(StanPolecen({}, TZdarzenieOkna::utworzenie_okna, false));
-    pierwsza_aktywacja = true;
+    pierwsza_aktywacja_ = true;
     FormResize();
 }
 
@@ -292,7 +292,7 @@ void Tfrm_Zelvora3D::PolaczZdarzenia() {
         img_Przekroj_->setCursor(Qt::CrossCursor);
         if (e->button() == Qt::RightButton) {
             // Only a shown cut has a diagram to fit.
-            pumi_Dopasuj_->setEnabled(pokaz_ciecie_poziome || pokaz_ciecie_pionowe);
+            pumi_Dopasuj_->setEnabled(pokaz_ciecie_poziome_ || pokaz_ciecie_pionowe_);
             pum_Przekroj_->popup(img_Przekroj_->mapToGlobal(e->position().toPoint()));
         }
     });
@@ -334,14 +334,14 @@ bool Tfrm_Zelvora3D::event(QEvent* e) {
 }
 
 void Tfrm_Zelvora3D::FormActivate() {
-    if (!pierwsza_aktywacja) return;
+    if (!pierwsza_aktywacja_) return;
     // Cleared first: the message box takes the activation and gives it back.
-    pierwsza_aktywacja = false;
+    pierwsza_aktywacja_ = false;
     PokazInformacje();
 }
 
 void Tfrm_Zelvora3D::PokazInformacje() {
-    PokazKomunikat(TRodzajKomunikatu::informacja, Tekst(informacja_o_programie, jezyk));
+    PokazKomunikat(TRodzajKomunikatu::informacja, Tekst(informacja_o_programie, jezyk_));
 }
 
 void Tfrm_Zelvora3D::img_LogoWTQ_Click() {
@@ -349,9 +349,9 @@ void Tfrm_Zelvora3D::img_LogoWTQ_Click() {
 }
 
 void Tfrm_Zelvora3D::btn_Dane_Click() {
-    dane->show();
-    dane->raise();
-    dane->activateWindow();
+    dane_->show();
+    dane_->raise();
+    dane_->activateWindow();
 }
 
 void Tfrm_Zelvora3D::closeEvent(QCloseEvent* e) {
@@ -363,10 +363,10 @@ void Tfrm_Zelvora3D::FormClose() {
     // A computation still running is abandoned: its workers stop after the
     // meridian at hand and are waited for before their meridians go.
     PrzerwijObliczenia();
-    pokaz_powierzchnie = pokaz_ciecie_poziome = pokaz_ciecie_pionowe = false;
-    ramki.clear();
-    poziomy = TPoziomy{};
-    ciecie_pionowe = TCieciePionowe{};
+    pokaz_powierzchnie_ = pokaz_ciecie_poziome_ = pokaz_ciecie_pionowe_ = false;
+    ramki_.clear();
+    poziomy_ = TPoziomy{};
+    ciecie_pionowe_ = TCieciePionowe{};
     TGlobal::Zwolnij();
 }
 

@@ -57,21 +57,21 @@ class Tfrm_Zelvora3D : public QWidget {
     // What the data window's Cancel does: Calculate waits for data accepted anew.
     void DaneAnulowane();
     // The data window, created with this one and hidden until Data shows it.
-    Tfrm_Dane* Dane() const { return dane; }
+    Tfrm_Dane* Dane() const { return dane_; }
     // A computation has been started and its end not yet taken in.
     bool ObliczeniaTrwaja() const { return obliczenia_ != nullptr; }
 
-    TJezyk Jezyk() const { return jezyk; }
-    const TWidok& Widok() const { return widok; }
-    bool PokazPowierzchnie() const { return pokaz_powierzchnie; }
-    bool PokazCieciePoziome() const { return pokaz_ciecie_poziome; }
-    bool PokazCieciePionowe() const { return pokaz_ciecie_pionowe; }
-    float UdzialPrzekroju() const { return udzial_przekroju; }
-    TPoczatek PoczatekPrzekroju() const { return {x0_przekroju, y0_przekroju}; }
+    TJezyk Jezyk() const { return jezyk_; }
+    const TWidok& Widok() const { return widok_; }
+    bool PokazPowierzchnie() const { return pokaz_powierzchnie_; }
+    bool PokazCieciePoziome() const { return pokaz_ciecie_poziome_; }
+    bool PokazCieciePionowe() const { return pokaz_ciecie_pionowe_; }
+    float UdzialPrzekroju() const { return udzial_przekroju_; }
+    TPoczatek PoczatekPrzekroju() const { return {x0_przekroju_, y0_przekroju_}; }
     // The cut diagram's tick spacings as last read from their edits.
     TDzialki Dzialki() const { return dzialki_; }
     // How much larger than the view's scales the cut diagram is drawn.
-    TPowiekszenie PowiekszeniePrzekroju() const { return powiekszenie_przekroju; }
+    TPowiekszenie PowiekszeniePrzekroju() const { return powiekszenie_przekroju_; }
     // Repaints asked for since the window was created.
     int LiczbaOdrysowan() const { return liczba_odrysowan_; }
     const QImage& ObrazWykresu() const;
@@ -209,32 +209,32 @@ class Tfrm_Zelvora3D : public QWidget {
     QAction* pumi_Zapisz_ = nullptr;
     QAction* pumi_Dopasuj_ = nullptr;
     std::unique_ptr<TDialogi> dialogi_;
-    Tfrm_Dane* dane = nullptr;
+    Tfrm_Dane* dane_ = nullptr;
 
     // State of the window.
-    bool pierwsza_aktywacja = true;
-    TJezyk jezyk = jezyk_polski;
-    int32_t liczba_procesorow = 1;
-    TTabRamka ramki;
+    bool pierwsza_aktywacja_ = true;
+    TJezyk jezyk_ = jezyk_polski;
+    int32_t liczba_procesorow_ = 1;
+    TTabRamka ramki_;
     // Declared after the meridians it writes: it ends before they go.
     std::unique_ptr<TObliczenia> obliczenia_;
     int32_t numer_obliczen_ = 0;
     TFabrykaRamek fabryka_ramek_ = RamkaSzybka;
-    TPoziomy poziomy;
-    bool pokaz_powierzchnie = false;
-    bool pokaz_ciecie_poziome = false;
-    bool pokaz_ciecie_pionowe = false;
-    TCieciePoziome ciecie_poziome;
-    TCieciePionowe ciecie_pionowe;
+    TPoziomy poziomy_;
+    bool pokaz_powierzchnie_ = false;
+    bool pokaz_ciecie_poziome_ = false;
+    bool pokaz_ciecie_pionowe_ = false;
+    TCieciePoziome ciecie_poziome_;
+    TCieciePionowe ciecie_pionowe_;
 
     // The view and the cut diagram's placing.
-    TWidok widok;
-    float udzial_przekroju = 0;
+    TWidok widok_;
+    float udzial_przekroju_ = 0;
     TDzialki dzialki_;
     // Set by Fit; back to 1 when the cut kind resets the tick spacings.
-    TPowiekszenie powiekszenie_przekroju;
-    int32_t x0_przekroju = 0;
-    int32_t y0_przekroju = 0;
+    TPowiekszenie powiekszenie_przekroju_;
+    int32_t x0_przekroju_ = 0;
+    int32_t y0_przekroju_ = 0;
 
     // A drag turning the view: where it started and the turn bars' positions then.
     bool obracanie_ = false;

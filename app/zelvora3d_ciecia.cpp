@@ -34,29 +34,29 @@ void Tfrm_Zelvora3D::btn_Przekroj_Click() {
 void Tfrm_Zelvora3D::LiczCieciePoziome() {
     const TWartosciCiecia w = WartosciCiecia();
     try {
-        ciecie_poziome = ::LiczCieciePoziome(ramki, Zakres(poziomy), w.sila, img_Przekroj_->width(),
-                                             img_Przekroj_->height());
+        ciecie_poziome_ = ::LiczCieciePoziome(ramki_, Zakres(poziomy_), w.sila,
+                                              img_Przekroj_->width(), img_Przekroj_->height());
     } catch (const TOdmowaSily& e) {
         // The one check of the program's own: a plain message, the last cut stays.
-        PokazKomunikat(TRodzajKomunikatu::informacja, e.Tekst(jezyk));
+        PokazKomunikat(TRodzajKomunikatu::informacja, e.Tekst(jezyk_));
         return;
     }
-    x0_przekroju = ciecie_poziome.x0_przekroju;
-    y0_przekroju = ciecie_poziome.y0_przekroju;
-    pokaz_ciecie_poziome = true;
+    x0_przekroju_ = ciecie_poziome_.x0_przekroju;
+    y0_przekroju_ = ciecie_poziome_.y0_przekroju;
+    pokaz_ciecie_poziome_ = true;
     mem_Oblicz_->appendPlainText(
-        QString::fromStdString(LiniaSprawdzenia(KrzywaCieciaPoziomego(ramki), w.punkt, jezyk)));
+        QString::fromStdString(LiniaSprawdzenia(KrzywaCieciaPoziomego(ramki_), w.punkt, jezyk_)));
     Odrysuj();
 }
 
 void Tfrm_Zelvora3D::LiczCieciePionowe() {
     const TWartosciCiecia w = WartosciCiecia();
     // A cut that cannot be built throws before anything here changes.
-    ciecie_pionowe = ::LiczCieciePionowe(ramki, poziomy, w.kat1, w.kat2, img_Przekroj_->width(),
-                                         img_Przekroj_->height());
-    x0_przekroju = ciecie_pionowe.x0_przekroju;
-    y0_przekroju = ciecie_pionowe.y0_przekroju;
-    pokaz_ciecie_pionowe = true;
+    ciecie_pionowe_ = ::LiczCieciePionowe(ramki_, poziomy_, w.kat1, w.kat2, img_Przekroj_->width(),
+                                          img_Przekroj_->height());
+    x0_przekroju_ = ciecie_pionowe_.x0_przekroju;
+    y0_przekroju_ = ciecie_pionowe_.y0_przekroju;
+    pokaz_ciecie_pionowe_ = true;
     Odrysuj();
 }
 
@@ -67,27 +67,28 @@ void Tfrm_Zelvora3D::WybierzRodzajCiecia(bool pionowe) {
     lbe_Sila_->setEnabled(!pionowe);
     lbe_Kat1_->setEnabled(pionowe);
     lbe_Kat2_->setEnabled(pionowe);
-    if (pokaz_powierzchnie) btn_Przekroj_->setEnabled(true);
-    pokaz_ciecie_poziome = pokaz_ciecie_pionowe = false;
+    if (pokaz_powierzchnie_) btn_Przekroj_->setEnabled(true);
+    pokaz_ciecie_poziome_ = pokaz_ciecie_pionowe_ = false;
     const TDzialki dzialki = DzialkiPoczatkowe(pionowe);
     UstawDzialki(dzialki.X, dzialki.Y);
-    powiekszenie_przekroju = {};
-    lbe_Dzialka_osX_->Etykieta()->setText(QString::fromUtf8(Tekst(podzial_x_knm, jezyk)));
+    powiekszenie_przekroju_ = {};
+    lbe_Dzialka_osX_->Etykieta()->setText(QString::fromUtf8(Tekst(podzial_x_knm, jezyk_)));
     lbe_Dzialka_osY_->Etykieta()->setText(
-        QString::fromUtf8(Tekst(pionowe ? podzial_y_kn : podzial_y_knm, jezyk)));
+        QString::fromUtf8(Tekst(pionowe ? podzial_y_kn : podzial_y_knm, jezyk_)));
     Odrysuj();
 }
 
 void Tfrm_Zelvora3D::pumi_Dopasuj_Click() {
-    if (!pokaz_ciecie_poziome && !pokaz_ciecie_pionowe) return;
+    if (!pokaz_ciecie_poziome_ && !pokaz_ciecie_pionowe_) return;
     const int W = img_Przekroj_->width(), H = img_Przekroj_->height();
     // The design point as the diagram will draw it.
     const TDopasowanie d =
-        pokaz_ciecie_poziome
-            ? DopasujCieciePoziome(KrzywaCieciaPoziomego(ramki), WartosciCiecia().punkt.M,
-                                   x0_przekroju, y0_przekroju, W, H, Skale(widok))
-            : DopasujCieciePionowe(ciecie_pionowe, x0_przekroju, y0_przekroju, W, H, Skale(widok));
-    powiekszenie_przekroju = d.powiekszenie;
+        pokaz_ciecie_poziome_
+            ? DopasujCieciePoziome(KrzywaCieciaPoziomego(ramki_), WartosciCiecia().punkt.M,
+                                   x0_przekroju_, y0_przekroju_, W, H, Skale(widok_))
+            : DopasujCieciePionowe(ciecie_pionowe_, x0_przekroju_, y0_przekroju_, W, H,
+                                   Skale(widok_));
+    powiekszenie_przekroju_ = d.powiekszenie;
     UstawDzialki(d.dzialka_X, d.dzialka_Y);
     Odrysuj();
 }
@@ -126,5 +127,5 @@ TWartosciCiecia Tfrm_Zelvora3D::WartosciCiecia() const {
                           .dzialka_X = T(lbe_Dzialka_osX_),
                           .dzialka_Y = T(lbe_Dzialka_osY_)};
     // The vertical diagram's N axis falls back to its own spacing.
-    return CzytajWartosciCiecia(t, pokaz_ciecie_pionowe);
+    return CzytajWartosciCiecia(t, pokaz_ciecie_pionowe_);
 }

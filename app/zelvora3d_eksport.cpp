@@ -31,21 +31,21 @@ void Tfrm_Zelvora3D::UstawDialogi(std::unique_ptr<TDialogi> dialogi) {
 
 void Tfrm_Zelvora3D::btn_Zapisz_MN_Click() {
     TDialogZapisu d;
-    d.tytul = Tekst(tytul_dialogu_zapisu, jezyk);
-    d.filtr = Tekst(filtr_pliku_mn, jezyk);
+    d.tytul = Tekst(tytul_dialogu_zapisu, jezyk_);
+    d.filtr = Tekst(filtr_pliku_mn, jezyk_);
     d.nazwa = nazwa_pliku_mn;
     d.rozszerzenie = "txt";
     d.katalog = KatalogProgramu();
     const std::optional<std::string> nazwa = dialogi_->Zapisz(d);
     if (!nazwa) return;
-    ZapiszMN(*nazwa, ramki);
-    mem_Oblicz_->appendPlainText(QString::fromUtf8(Tekst(zapis_zakonczony, jezyk)));
+    ZapiszMN(*nazwa, ramki_);
+    mem_Oblicz_->appendPlainText(QString::fromUtf8(Tekst(zapis_zakonczony, jezyk_)));
 }
 
 void Tfrm_Zelvora3D::pumi_Drukuj_Click() {
     const std::unique_ptr<QPrinter> drukarka = dialogi_->DomyslnaDrukarka();
     if (!drukarka) {
-        PokazKomunikat(TRodzajKomunikatu::informacja, Tekst(brak_drukarki, jezyk));
+        PokazKomunikat(TRodzajKomunikatu::informacja, Tekst(brak_drukarki, jezyk_));
         return;
     }
     DrukujObraz(img_Przekroj_->Bitmapa(), *drukarka, logicalDpiX(), logicalDpiY(),
@@ -54,8 +54,8 @@ void Tfrm_Zelvora3D::pumi_Drukuj_Click() {
 
 void Tfrm_Zelvora3D::pumi_Zapisz_Click() {
     TDialogZapisu d;
-    d.tytul = Tekst(tytul_dialogu_zapisu, jezyk);
-    d.filtr = Tekst(filtr_obrazu, jezyk);
+    d.tytul = Tekst(tytul_dialogu_zapisu, jezyk_);
+    d.filtr = Tekst(filtr_obrazu, jezyk_);
     // For the entry of all picture types: lossless, and compressed.
     d.rozszerzenie = "png";
     d.nazwa_do_zapisu = [filtr = d.filtr, domyslne = d.rozszerzenie](const std::string& nazwa,

@@ -25,16 +25,16 @@ void Tfrm_Zelvora3D::img_English_Click() {
 void Tfrm_Zelvora3D::ZmienJezyk(TJezyk nowy) {
     // The memo's lines are of the old language: they go, even when it stays.
     mem_Oblicz_->clear();
-    jezyk = nowy;
+    jezyk_ = nowy;
     UstawJezyk();
     // The preview's tag follows the language.
-    dane->update();
+    dane_->update();
 }
 
 void Tfrm_Zelvora3D::UstawJezyk() {
-    const auto t = [this](TPozycja p) { return QString::fromUtf8(Tekst(p, jezyk)); };
-    UstawTytulKomunikatow(Tekst(tytul_aplikacji, jezyk));
-    UstawJezykKomunikatow(jezyk);
+    const auto t = [this](TPozycja p) { return QString::fromUtf8(Tekst(p, jezyk_)); };
+    UstawTytulKomunikatow(Tekst(tytul_aplikacji, jezyk_));
+    UstawJezykKomunikatow(jezyk_);
     setWindowTitle(t(tytul_okna_glownego));
 
     btn_Oblicz_->setText(t(przycisk_obliczenia));
@@ -58,5 +58,5 @@ void Tfrm_Zelvora3D::UstawJezyk() {
     pumi_Drukuj_->setText(t(menu_drukuj));
     pumi_Zapisz_->setText(t(menu_zapisz));
     pumi_Dopasuj_->setText(t(menu_dopasuj));
-    dane->UstawJezyk(jezyk);
+    dane_->UstawJezyk(jezyk_);
 }

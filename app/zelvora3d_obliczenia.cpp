@@ -22,7 +22,7 @@ void Tfrm_Zelvora3D::DanePrzyjete() {
     UstawPolecenia(StanPolecen(Polecenia(), TZdarzenieOkna::dane_przyjete, false));
     mem_Oblicz_->clear();
     pb_Obliczenia_->setValue(0);
-    pokaz_powierzchnie = pokaz_ciecie_poziome = pokaz_ciecie_pionowe = false;
+    pokaz_powierzchnie_ = pokaz_ciecie_poziome_ = pokaz_ciecie_pionowe_ = false;
     Odrysuj();
 }
 
@@ -34,7 +34,7 @@ void Tfrm_Zelvora3D::btn_Oblicz_Click() {
     pb_Obliczenia_->setRange(0, liczba_ramek);
     pb_Obliczenia_->setValue(0);
     UstawPolecenia(StanPolecen(Polecenia(), TZdarzenieOkna::start_obliczen, false));
-    pokaz_powierzchnie = pokaz_ciecie_poziome = pokaz_ciecie_pionowe = false;
+    pokaz_powierzchnie_ = pokaz_ciecie_poziome_ = pokaz_ciecie_pionowe_ = false;
     {
         TKanwaQt wykres(img_Wykres_->Bitmapa());
         TKanwaQt przekroj(img_Przekroj_->Bitmapa());
@@ -44,7 +44,7 @@ void Tfrm_Zelvora3D::btn_Oblicz_Click() {
 
     const int32_t numer = ++numer_obliczen_;
     TObliczenia::TUstawienia u;
-    u.liczba_watkow = liczba_procesorow;
+    u.liczba_watkow = liczba_procesorow_;
     u.fabryka = fabryka_ramek_;
     // On a worker's thread: the step is posted, never waited for, so that
     // closing the window can wait for the workers without a deadlock.
@@ -52,9 +52,9 @@ void Tfrm_Zelvora3D::btn_Oblicz_Click() {
         QMetaObject::invokeMethod(this, Bezpiecznie([this, numer] { KrokPaska(numer); }),
                                   Qt::QueuedConnection);
     };
-    obliczenia_ = std::make_unique<TObliczenia>(ramki, std::move(u));
+    obliczenia_ = std::make_unique<TObliczenia>(ramki_, std::move(u));
     // No hand-over may change the section model under the workers.
-    dane->UstawObliczenia(true);
+    dane_->UstawObliczenia(true);
     obliczenia_->Start();
     tim_Stoper_->start();
 }
@@ -71,22 +71,22 @@ void Tfrm_Zelvora3D::tim_Stoper_Timer() {
     const std::optional<std::string> blad = obliczenia_->Blad();
     const bool kompletne = obliczenia_->Kompletne();
     obliczenia_.reset();
-    dane->UstawObliczenia(false);
+    dane_->UstawObliczenia(false);
     if (blad || !kompletne) {
         UstawPolecenia(StanPolecen(Polecenia(), TZdarzenieOkna::obliczenia_nieudane, false));
         throw TBlad(blad ? Komunikat(obliczenia_nieudane, {*blad})
                          : Komunikat(obliczenia_nieukonczone));
     }
     try {
-        WyznaczPoziomy(ramki, poziomy, liczba_procesorow);
+        WyznaczPoziomy(ramki_, poziomy_, liczba_procesorow_);
     } catch (...) {
         // A force range too wide to resample: the message tells why, and the
         // data can be changed.
         UstawPolecenia(StanPolecen(Polecenia(), TZdarzenieOkna::obliczenia_nieudane, false));
         throw;
     }
-    pokaz_powierzchnie = true;
-    mem_Oblicz_->appendPlainText(QString::fromUtf8(Tekst(obliczenia_zakonczone, jezyk)));
+    pokaz_powierzchnie_ = true;
+    mem_Oblicz_->appendPlainText(QString::fromUtf8(Tekst(obliczenia_zakonczone, jezyk_)));
     UstawPolecenia(StanPolecen(Polecenia(), TZdarzenieOkna::koniec_obliczen,
                                rb_Poziomy_->isChecked() || rb_Pionowy_->isChecked()));
     Odrysuj();
@@ -98,7 +98,7 @@ void Tfrm_Zelvora3D::PrzerwijObliczenia() {
     obliczenia_->Anuluj();
     obliczenia_->Czekaj();
     obliczenia_.reset();
-    dane->UstawObliczenia(false);
+    dane_->UstawObliczenia(false);
     // Steps still queued belong to the abandoned computation.
     ++numer_obliczen_;
 }

@@ -52,52 +52,52 @@ void Tfrm_Zelvora3D::FormPaint() {
     TKanwaQt wykres(img_Wykres_->Bitmapa());
     TKanwaQt przekroj(img_Przekroj_->Bitmapa());
     CzyscObrazy(wykres, przekroj);
-    if (pokaz_powierzchnie) RysujPowierzchnie(wykres, ramki, widok);
+    if (pokaz_powierzchnie_) RysujPowierzchnie(wykres, ramki_, widok_);
     // The cut edits as they read now; the window keeps the spacings drawn.
     const TWartosciCiecia w = WartosciCiecia();
-    if (pokaz_ciecie_poziome || pokaz_ciecie_pionowe) dzialki_ = w.dzialki;
-    if (pokaz_ciecie_poziome) {
-        RysujCieciePoziome3D(wykres, ramki, ciecie_poziome, widok);
-        RysujCieciePoziome(przekroj, KrzywaCieciaPoziomego(ramki), x0_przekroju, y0_przekroju,
-                           Skale(widok), OpisWykresu(w), powiekszenie_przekroju);
+    if (pokaz_ciecie_poziome_ || pokaz_ciecie_pionowe_) dzialki_ = w.dzialki;
+    if (pokaz_ciecie_poziome_) {
+        RysujCieciePoziome3D(wykres, ramki_, ciecie_poziome_, widok_);
+        RysujCieciePoziome(przekroj, KrzywaCieciaPoziomego(ramki_), x0_przekroju_, y0_przekroju_,
+                           Skale(widok_), OpisWykresu(w), powiekszenie_przekroju_);
     }
-    if (pokaz_ciecie_pionowe) {
-        RysujCieciePionowe3D(wykres, ramki, ciecie_pionowe, widok);
-        RysujCieciePionowe(przekroj, ciecie_pionowe, x0_przekroju, y0_przekroju, Skale(widok),
-                           dzialki_, powiekszenie_przekroju);
+    if (pokaz_ciecie_pionowe_) {
+        RysujCieciePionowe3D(wykres, ramki_, ciecie_pionowe_, widok_);
+        RysujCieciePionowe(przekroj, ciecie_pionowe_, x0_przekroju_, y0_przekroju_, Skale(widok_),
+                           dzialki_, powiekszenie_przekroju_);
     }
 }
 
 void Tfrm_Zelvora3D::UstawPodpowiedz(QSlider* suwak, TPozycja pozycja) {
-    suwak->setToolTip(QString::fromStdString(PodpowiedzSuwaka(pozycja, suwak->value(), jezyk)));
+    suwak->setToolTip(QString::fromStdString(PodpowiedzSuwaka(pozycja, suwak->value(), jezyk_)));
 }
 
 void Tfrm_Zelvora3D::tb_zi_Change() {
-    widok.zi = tb_zi_->value();
+    widok_.zi = tb_zi_->value();
     UstawPodpowiedz(tb_zi_, skala_x);
     Odrysuj();
 }
 
 void Tfrm_Zelvora3D::tb_zj_Change() {
-    widok.zj = tb_zj_->value();
+    widok_.zj = tb_zj_->value();
     UstawPodpowiedz(tb_zj_, skala_y);
     Odrysuj();
 }
 
 void Tfrm_Zelvora3D::tb_zk_Change() {
-    widok.zk = tb_zk_->value();
+    widok_.zk = tb_zk_->value();
     UstawPodpowiedz(tb_zk_, skala_z);
     Odrysuj();
 }
 
 void Tfrm_Zelvora3D::tb_Alfa_Change() {
-    widok.alfa = StopnieNaRadiany(tb_Alfa_->value());
+    widok_.alfa = StopnieNaRadiany(tb_Alfa_->value());
     UstawPodpowiedz(tb_Alfa_, obrot_w_pionie);
     Odrysuj();
 }
 
 void Tfrm_Zelvora3D::tb_Beta_Change() {
-    widok.beta = StopnieNaRadiany(tb_Beta_->value());
+    widok_.beta = StopnieNaRadiany(tb_Beta_->value());
     UstawPodpowiedz(tb_Beta_, obrot_w_poziomie);
     Odrysuj();
 }
@@ -127,7 +127,7 @@ void Tfrm_Zelvora3D::FormResize() {
     const int najwiecej =
         std::max(wnetrze_w - szerokosc_rozdzielacza - najmniejsza_szerokosc_obrazu,
                  najmniejsza_szerokosc_obrazu);
-    const int przekroj = std::clamp(SzerokoscPrzekroju(pnl_Wykres_->width(), udzial_przekroju),
+    const int przekroj = std::clamp(SzerokoscPrzekroju(pnl_Wykres_->width(), udzial_przekroju_),
                                     najmniejsza_szerokosc_obrazu, najwiecej);
     const int wykres = std::max(wnetrze_w - szerokosc_rozdzielacza - przekroj, 1);
     img_Wykres_->setGeometry(1, 1, wykres, wnetrze_h);
@@ -138,14 +138,14 @@ void Tfrm_Zelvora3D::FormResize() {
     img_Wykres_->Bitmapa() = BialyObraz(img_Wykres_->size());
     img_Przekroj_->Bitmapa() = BialyObraz(img_Przekroj_->size());
     const TPoczatek p =
-        ::PoczatekPrzekroju(img_Przekroj_->width(), img_Przekroj_->height(), pokaz_ciecie_pionowe);
-    x0_przekroju = p.x;
-    y0_przekroju = p.y;
+        ::PoczatekPrzekroju(img_Przekroj_->width(), img_Przekroj_->height(), pokaz_ciecie_pionowe_);
+    x0_przekroju_ = p.x;
+    y0_przekroju_ = p.y;
     Odrysuj();
 }
 
 void Tfrm_Zelvora3D::spt_Podziel_Moved() {
-    udzial_przekroju = ::UdzialPrzekroju(img_Przekroj_->width(), pnl_Wykres_->width());
+    udzial_przekroju_ = ::UdzialPrzekroju(img_Przekroj_->width(), pnl_Wykres_->width());
     FormResize();
     Odrysuj();
 }

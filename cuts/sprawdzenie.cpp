@@ -212,15 +212,14 @@ std::vector<TPrzypadekObciazenia> CzytajPrzypadki(std::string_view tekst,
         if (tresc.empty() || tresc.front() == '#') continue;
         const std::optional<TWierszObciazen> p = Przypadek(tresc);
         if (!p) {
-            throw TBlad(Komunikat(zly_wiersz_obciazen, {Zacytuj(nazwa_pliku), std::to_string(nr),
-                                                        Zacytuj(wiersz, krotki_cytat)}));
+            throw TBlad(Komunikat(zly_wiersz_obciazen,
+                                  {Zacytuj(nazwa_pliku), std::to_string(nr), Cytat(wiersz)}));
         }
         for (int i = 0; i < 3; ++i) {
             if (WZakresiePola(p->wartosci[i])) continue;
             throw TBlad(Zdanie(
                 Komunikat(miejsce_pliku_obciazen, {Zacytuj(nazwa_pliku), std::to_string(nr)}),
-                PozaZakresemPola(nazwy_pol_obciazen[i],
-                                 Zacytuj(BezOdstepow(p->pola[i]), krotki_cytat))));
+                PozaZakresemPola(nazwy_pol_obciazen[i], Cytat(BezOdstepow(p->pola[i])))));
         }
         przypadki.push_back({static_cast<double>(p->wartosci[0]),
                              static_cast<double>(p->wartosci[1]),

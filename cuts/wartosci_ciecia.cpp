@@ -29,7 +29,7 @@ TPunktObliczeniowy PunktZTekstow(std::string_view tekst_MEdx, std::string_view t
     for (const auto& [nazwa, M, tekst] :
          {std::tuple{"MEdx", MEdx, tekst_MEdx}, std::tuple{"MEdy", MEdy, tekst_MEdy}}) {
         if (WZakresiePola(M)) continue;
-        p.poza_zakresem = PozaZakresemPola(nazwa, Zacytuj(tekst, krotki_cytat));
+        p.poza_zakresem = PozaZakresemPola(nazwa, Cytat(tekst));
         break;
     }
     return p;

@@ -31,7 +31,7 @@ void TRamka::Przygotuj() {
 }
 
 void TRamka::Oblicz() {
-    punkty.assign(501, TPunkt{});
+    punkty.assign(liczba_stanow, TPunkt{});
     CalkujBeton();
     DodajStal();
     PrzesunMy();

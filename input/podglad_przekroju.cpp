@@ -69,9 +69,8 @@ TDopasowanie Dopasuj(real B, const char* pole_B, const std::string& tekst_B,
     f.B = static_cast<float>(B);
     f.h = static_cast<float>(Pole(d.h, "h"));
     if (f.B == 0 || f.h == 0) {
-        throw TBlad(Komunikat(
-            podglad_zerowy_wymiar,
-            {std::string(pole_B), Zacytuj(tekst_B, krotki_cytat), Zacytuj(d.h, krotki_cytat)}));
+        throw TBlad(
+            Komunikat(podglad_zerowy_wymiar, {std::string(pole_B), Cytat(tekst_B), Cytat(d.h)}));
     }
     f.Wimg = kanwa.Szerokosc();
     f.Himg = kanwa.Wysokosc();
