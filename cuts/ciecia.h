@@ -87,6 +87,15 @@ TCieciePoziome LiczCieciePoziome(TTabRamka& ramki, TZakresSil zakres, double N, 
 // Whether the horizontal cut accepts the force N.
 bool SilaWZakresie(TZakresSil zakres, double N);
 
+// The forces the horizontal cut accepts, as its refusal tells them.
+TKomunikat GraniceSilyCiecia(TZakresSil zakres);
+
+// The horizontal cut's curve at the force N, (Mx, My) of meridians 0 … 359,
+// with the arithmetic of LiczCieciePoziome, short meridians replaced alike,
+// but leaving the meridians as they are: the cut they hold may be on show.
+// Throws TOdmowaSily as LiczCieciePoziome does.
+std::vector<TMomenty> KrzywaPrzySile(const TTabRamka& ramki, TZakresSil zakres, double N);
+
 inline TZakresSil Zakres(const TPoziomy& p) {
     return {p.Nmin, p.Nmax};
 }

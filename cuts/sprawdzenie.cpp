@@ -127,22 +127,22 @@ TWynikSprawdzenia SprawdzPunkt(std::span<const TMomenty> krzywa, double MEdx, do
     return w;
 }
 
-std::vector<TWynikPrzypadku> SprawdzPrzypadki(TTabRamka& ramki, TZakresSil zakres,
+TWynikPrzypadku SprawdzPrzypadek(const TTabRamka& ramki, TZakresSil zakres,
+                                 const TPrzypadekObciazenia& p) {
+    TWynikPrzypadku w;
+    w.przypadek = p;
+    w.sila_w_zakresie = SilaWZakresie(zakres, p.N);
+    if (w.sila_w_zakresie)
+        w.wynik = SprawdzPunkt(KrzywaPrzySile(ramki, zakres, p.N), p.MEdx, p.MEdy);
+    return w;
+}
+
+std::vector<TWynikPrzypadku> SprawdzPrzypadki(const TTabRamka& ramki, TZakresSil zakres,
                                               std::span<const TPrzypadekObciazenia> przypadki) {
     std::vector<TWynikPrzypadku> wyniki;
     wyniki.reserve(przypadki.size());
-    std::vector<TMomenty> krzywa;
-    for (const TPrzypadekObciazenia& p : przypadki) {
-        TWynikPrzypadku w;
-        w.przypadek = p;
-        w.sila_w_zakresie = SilaWZakresie(zakres, p.N);
-        if (w.sila_w_zakresie) {
-            LiczCieciePoziome(ramki, zakres, p.N, 0, 0);
-            krzywa = KrzywaCieciaPoziomego(ramki);
-            w.wynik = SprawdzPunkt(krzywa, p.MEdx, p.MEdy);
-        }
-        wyniki.push_back(w);
-    }
+    for (const TPrzypadekObciazenia& p : przypadki)
+        wyniki.push_back(SprawdzPrzypadek(ramki, zakres, p));
     return wyniki;
 }
 

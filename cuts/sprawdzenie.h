@@ -55,9 +55,14 @@ struct TWynikPrzypadku {
     TWynikSprawdzenia wynik;       // outside, without MRd and η, when it does not
 };
 
-// Each case: the horizontal cut at its N and the check of its moments. A force
-// the cut refuses makes the case outside. Leaves the last cut in the meridians.
-std::vector<TWynikPrzypadku> SprawdzPrzypadki(TTabRamka& ramki, TZakresSil zakres,
+// One case: the horizontal cut's curve at its N and the check of its moments.
+// A force the cut refuses makes the case outside. The meridians stay as they
+// are.
+TWynikPrzypadku SprawdzPrzypadek(const TTabRamka& ramki, TZakresSil zakres,
+                                 const TPrzypadekObciazenia& p);
+
+// SprawdzPrzypadek for each case.
+std::vector<TWynikPrzypadku> SprawdzPrzypadki(const TTabRamka& ramki, TZakresSil zakres,
                                               std::span<const TPrzypadekObciazenia> przypadki);
 
 // The governing case: an outside case without η before everything else, then

@@ -1,14 +1,11 @@
 #include "engine/szukanie.h"
 
-void ZnajdzIndeks(TRamka& ramka, float N) {
+int32_t IndeksOdcinka(const TRamka& ramka, float N) {
     const std::vector<TPunkt>& p = ramka.punkty;
     int32_t lo = 0, hi = static_cast<int32_t>(p.size()) - 1, mid = 0;
     while (hi >= lo) {
         mid = (lo + hi) / 2;
-        if (p[mid].N == N) {
-            ramka.indeks = mid;
-            return;
-        }
+        if (p[mid].N == N) return mid;
         if (N >= p[mid].N) {
             lo = mid + 1;
         } else {
@@ -19,7 +16,11 @@ void ZnajdzIndeks(TRamka& ramka, float N) {
     const int32_t ostatni_odcinek = static_cast<int32_t>(p.size()) - 3;
     if (i < 0) i = 0;
     if (i > ostatni_odcinek) i = ostatni_odcinek;
-    ramka.indeks = i;
+    return i;
+}
+
+void ZnajdzIndeks(TRamka& ramka, float N) {
+    ramka.indeks = IndeksOdcinka(ramka, N);
 }
 
 void InterpolujMomenty(TRamka& ramka, float N) {

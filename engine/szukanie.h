@@ -5,8 +5,11 @@
 
 #include "engine/ramka.h"
 
-// Sets ramka.indeks: the start of the segment whose ends bracket N (0 … 498),
-// or the index of a point whose force equals N exactly (0 … 500).
+// The start of the segment whose ends bracket N (0 … 498), or the index of a
+// point whose force equals N exactly (0 … 500).
+int32_t IndeksOdcinka(const TRamka& ramka, float N);
+
+// Sets ramka.indeks to IndeksOdcinka(ramka, N).
 void ZnajdzIndeks(TRamka& ramka, float N);
 
 // Sets ramka.Mx_N and ramka.My_N from ramka.indeks; call after ZnajdzIndeks

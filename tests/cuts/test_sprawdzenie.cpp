@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <span>
 #include <string>
@@ -221,7 +223,7 @@ TEST(Sprawdzenie, DwuteownikSymetrycznyPodSzczytem) {
 // loop's bottom between its neighbours at about My = 249 kNm; taking the point
 // of the wrapping block's first meridian there would cut a notch up to the
 // loop's top through its middle.
-TEST(Sprawdzenie, DwuteownikNiesymetrycznyPodSzczytem) {
+TPolaPrzekroju DwuteownikNiesymetryczny() {
     TPolaPrzekroju pola = PolaPrzekroju(dwuteownik, {{"-0,2", "0,35", "2,01"},
                                                      {"0,2", "0,35", "2,01"},
                                                      {"-0,1", "-0,35", "4,91"},
@@ -232,7 +234,11 @@ TEST(Sprawdzenie, DwuteownikNiesymetrycznyPodSzczytem) {
     pola.t1 = "0,15";
     pola.bd2 = "0,3";
     pola.t2 = "0,12";
-    TTabRamka ramki = Powierzchnia(pola);
+    return pola;
+}
+
+TEST(Sprawdzenie, DwuteownikNiesymetrycznyPodSzczytem) {
+    TTabRamka ramki = Powierzchnia(DwuteownikNiesymetryczny());
     const TZakresSil zakres = ZakresSil(ramki);
     const double N = static_cast<double>(zakres.Nmax) - 20.01;
     const auto bloki = BlokiKrotkich(ramki, N);
@@ -250,6 +256,97 @@ TEST(Sprawdzenie, DwuteownikNiesymetrycznyPodSzczytem) {
     for (const Punkt& p : punkty) {
         EXPECT_EQ(SprawdzPunkt(k, p.MEdx, p.MEdy).wewnatrz, p.wewnatrz) << p.MEdy;
     }
+}
+
+// What the meridians hold of a cut: restored after a check to see that the
+// check left them alone.
+struct TStanCiecia {
+    int32_t indeks;
+    TMomenty M;
+    bool operator==(const TStanCiecia&) const = default;
+};
+
+std::vector<TStanCiecia> StanCiecia(const TTabRamka& ramki) {
+    std::vector<TStanCiecia> s;
+    for (const auto& r : ramki) s.push_back({r->indeks, {r->Mx_N, r->My_N}});
+    return s;
+}
+
+// The curve at a force from const meridians is the horizontal cut's, bit for
+// bit: forces that are not floats, a point's own force, forces where short
+// meridians are replaced (the lens whose meridians end lower, the I-sections
+// just under the top), near either end of the range.
+TEST(Sprawdzenie, KrzywaPrzySileJakCiecie) {
+    TSoczewka krotka;
+    krotka.Ng_meridianu = [](int32_t k) { return k % 90 < 30 ? 1500.0f : 2000.0f; };
+    struct Powierzchnia_ {
+        const char* opis;
+        std::function<TTabRamka()> licz;
+    } powierzchnie[] = {
+        {"lens", [] { return Soczewka({}); }},
+        {"lens with short meridians", [&] { return Soczewka(krotka); }},
+        {"symmetric I-section",
+         [] {
+             return Powierzchnia(PolaPrzekroju(dwuteownik, {{"-0,15", "0,25", "3,14"},
+                                                            {"0,15", "0,25", "3,14"},
+                                                            {"-0,15", "-0,25", "3,14"},
+                                                            {"0,15", "-0,25", "3,14"}}));
+         }},
+        {"unsymmetric I-section", [] { return Powierzchnia(DwuteownikNiesymetryczny()); }},
+    };
+    for (const Powierzchnia_& p : powierzchnie) {
+        TTabRamka ramki = p.licz();
+        const TZakresSil zakres = ZakresSil(ramki);
+        const double Nmin = zakres.Nmin, Nmax = zakres.Nmax;
+        const double sily[] = {Nmin + 20.01,
+                               Nmin + (Nmax - Nmin) * 0.3 + 0.1,
+                               ramki[7]->punkty[250].N,
+                               (Nmin + Nmax) / 2 + 1e-9,
+                               Nmax - 300.3,
+                               Nmax - 20.01,
+                               Nmax - 20};
+        for (double N : sily) {
+            ASSERT_TRUE(SilaWZakresie(zakres, N)) << p.opis << " " << N;
+            const std::vector<TMomenty> nowa = KrzywaPrzySile(ramki, zakres, N);
+            LiczCieciePoziome(ramki, zakres, N, 0, 0);
+            const std::vector<TMomenty> stara = KrzywaCieciaPoziomego(ramki);
+            ASSERT_EQ(nowa.size(), stara.size());
+            for (size_t k = 0; k < nowa.size(); ++k) {
+                // Bits, not values: -0 and 0 would pass ==.
+                ASSERT_EQ(std::memcmp(&nowa[k], &stara[k], sizeof(TMomenty)), 0)
+                    << p.opis << " N " << N << " meridian " << k;
+            }
+        }
+        // A refused force: the cut's own refusal.
+        for (double N : {Nmin + 20, Nmax - 19.99, Nmax + 1000}) {
+            std::string stary, nowy;
+            try {
+                LiczCieciePoziome(ramki, zakres, N, 0, 0);
+            } catch (const TOdmowaSily& e) {
+                stary = e.what();
+            }
+            try {
+                KrzywaPrzySile(ramki, zakres, N);
+            } catch (const TOdmowaSily& e) {
+                nowy = e.what();
+            }
+            EXPECT_FALSE(stary.empty()) << p.opis << " " << N;
+            EXPECT_EQ(nowy, stary) << p.opis << " " << N;
+        }
+    }
+}
+
+// The check of load cases leaves the cut the meridians hold, the one a
+// window may be showing, as it was.
+TEST(Sprawdzenie, PrzypadkiNieRuszajaCiecia) {
+    TTabRamka ramki = Soczewka({});
+    const TZakresSil zakres = ZakresSil(ramki);
+    LiczCieciePoziome(ramki, zakres, 1000, 0, 0);
+    const std::vector<TStanCiecia> przed = StanCiecia(ramki);
+    const std::vector<TPrzypadekObciazenia> przypadki = {{750, 150, 0, 1}, {0, 10, 10, 2}};
+    const std::vector<TWynikPrzypadku> w = SprawdzPrzypadki(ramki, zakres, przypadki);
+    EXPECT_NEAR(*w[0].wynik.eta, 0.5, 2e-4);
+    EXPECT_TRUE(StanCiecia(ramki) == przed);
 }
 
 TEST(Sprawdzenie, PlikObciazen) {
