@@ -169,61 +169,136 @@ std::string_view BezOdstepow(std::string_view t) {
     return t;
 }
 
-// The three values of a load line, with their texts.
-struct TWierszObciazen {
-    long double wartosci[3];
-    std::string_view pola[3];
-};
-
 constexpr const char* nazwy_pol_obciazen[3] = {"N", "MEdx", "MEdy"};
 
-// "N;MEdx;MEdy" as three strict numbers, or nullopt.
-std::optional<TWierszObciazen> Przypadek(std::string_view wiersz) {
-    TWierszObciazen w;
-    for (int i = 0; i < 3; ++i) {
-        const size_t sr = wiersz.find(';');
-        if ((i < 2) != (sr != std::string_view::npos)) return std::nullopt;
-        w.pola[i] = i < 2 ? wiersz.substr(0, sr) : wiersz;
-        try {
-            w.wartosci[i] = TekstNaRzeczywista(w.pola[i]);
-        } catch (const TBladKonwersji&) {
-            return std::nullopt;
-        }
-        if (i < 2) wiersz.remove_prefix(sr + 1);
+// The text up to the next ';', which `reszta` moves past; all of it when
+// there is none. False when there was none.
+bool Pole(std::string_view& reszta, std::string_view& pole) {
+    const size_t sr = reszta.find(';');
+    pole = reszta.substr(0, sr);
+    reszta.remove_prefix(sr == std::string_view::npos ? reszta.size() : sr + 1);
+    return sr != std::string_view::npos;
+}
+
+// The fields of "N;MEdx;MEdy[;name]", untrimmed. False for fewer than three.
+bool Pola(std::string_view tresc, std::string_view (&pola)[3], std::string_view& nazwa) {
+    nazwa = {};
+    if (!Pole(tresc, pola[0]) || !Pole(tresc, pola[1])) {
+        pola[2] = {};
+        return false;
     }
-    return w;
+    if (Pole(tresc, pola[2])) nazwa = tresc;
+    return true;
 }
 
 }  // namespace
 
-std::vector<TPrzypadekObciazenia> CzytajPrzypadki(std::string_view tekst,
-                                                  const std::string& nazwa_pliku) {
+TCzytnikPrzypadkow::TCzytnikPrzypadkow(std::string_view tekst, std::string nazwa_pliku)
+    : tekst_(tekst), nazwa_pliku_(std::move(nazwa_pliku)) {
     constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (tekst.substr(0, bom.size()) == bom) tekst.remove_prefix(bom.size());
-    std::vector<TPrzypadekObciazenia> przypadki;
-    int32_t nr = 0;
-    while (!tekst.empty()) {
-        ++nr;
-        const size_t koniec = tekst.find('\n');
-        std::string_view wiersz = tekst.substr(0, koniec);
-        tekst.remove_prefix(koniec == std::string_view::npos ? tekst.size() : koniec + 1);
+    if (tekst_.substr(0, bom.size()) == bom) tekst_.remove_prefix(bom.size());
+}
+
+bool TCzytnikPrzypadkow::Nastepny(TWierszPlikuObciazen& w) {
+    while (!tekst_.empty()) {
+        ++nr_;
+        const size_t koniec = tekst_.find('\n');
+        std::string_view wiersz = tekst_.substr(0, koniec);
+        tekst_.remove_prefix(koniec == std::string_view::npos ? tekst_.size() : koniec + 1);
         if (!wiersz.empty() && wiersz.back() == '\r') wiersz.remove_suffix(1);
         const std::string_view tresc = BezOdstepow(wiersz);
         if (tresc.empty() || tresc.front() == '#') continue;
-        const std::optional<TWierszObciazen> p = Przypadek(tresc);
-        if (!p) {
-            throw TBlad(Komunikat(zly_wiersz_obciazen,
-                                  {Zacytuj(nazwa_pliku), std::to_string(nr), Cytat(wiersz)}));
+
+        w = {};
+        w.nr = nr_;
+        std::string_view pola[3], nazwa;
+        const bool trzy = Pola(tresc, pola, nazwa);
+        w.N = BezOdstepow(pola[0]);
+        w.MEdx = BezOdstepow(pola[1]);
+        w.MEdy = BezOdstepow(pola[2]);
+        w.nazwa = BezOdstepow(nazwa);
+        long double wartosci[3] = {};
+        bool liczby = trzy;
+        for (int i = 0; i < 3 && liczby; ++i) {
+            try {
+                wartosci[i] = TekstNaRzeczywista(pola[i]);
+            } catch (const TBladKonwersji&) {
+                liczby = false;
+            }
+        }
+        if (!liczby) {
+            w.blad = Komunikat(zly_wiersz_obciazen,
+                               {Zacytuj(nazwa_pliku_), std::to_string(nr_), Cytat(wiersz)});
+            return true;
         }
         for (int i = 0; i < 3; ++i) {
-            if (WZakresiePola(p->wartosci[i])) continue;
-            throw TBlad(Zdanie(
-                Komunikat(miejsce_pliku_obciazen, {Zacytuj(nazwa_pliku), std::to_string(nr)}),
-                PozaZakresemPola(nazwy_pol_obciazen[i], Cytat(BezOdstepow(p->pola[i])))));
+            if (WZakresiePola(wartosci[i])) continue;
+            w.blad = Zdanie(
+                Komunikat(miejsce_pliku_obciazen, {Zacytuj(nazwa_pliku_), std::to_string(nr_)}),
+                PozaZakresemPola(nazwy_pol_obciazen[i], Cytat(BezOdstepow(pola[i]))));
+            return true;
         }
-        przypadki.push_back({static_cast<double>(p->wartosci[0]),
-                             static_cast<double>(p->wartosci[1]),
-                             static_cast<double>(p->wartosci[2]), nr});
+        w.przypadek =
+            TPrzypadekObciazenia{static_cast<double>(wartosci[0]), static_cast<double>(wartosci[1]),
+                                 static_cast<double>(wartosci[2]), nr_};
+        return true;
+    }
+    return false;
+}
+
+std::vector<TPrzypadekObciazenia> CzytajPrzypadki(std::string_view tekst,
+                                                  const std::string& nazwa_pliku) {
+    std::vector<TPrzypadekObciazenia> przypadki;
+    TCzytnikPrzypadkow czytnik(tekst, nazwa_pliku);
+    TWierszPlikuObciazen w;
+    while (czytnik.Nastepny(w)) {
+        if (w.blad) throw TBlad(*w.blad);
+        przypadki.push_back(*w.przypadek);
     }
     return przypadki;
+}
+
+std::optional<std::string> PostacPlikowa(std::string_view tekst) {
+    std::string t(BezOdstepow(tekst));
+    const auto przecinki = std::count(t.begin(), t.end(), ',');
+    const auto kropki = std::count(t.begin(), t.end(), '.');
+    if (przecinki + kropki > 1) return std::nullopt;
+    std::replace(t.begin(), t.end(), '.', ',');
+    return t;
+}
+
+std::string NazwaPlikowa(std::string_view nazwa) {
+    std::string n(nazwa);
+    for (char& z : n) {
+        const unsigned char u = static_cast<unsigned char>(z);
+        if (u < 0x20 || u == 0x7F) z = ' ';
+    }
+    return std::string(BezOdstepow(n));
+}
+
+std::string ZapiszPrzypadki(std::span<const TWierszPrzypadku> wiersze) {
+    std::string tekst;
+    for (const TWierszPrzypadku& w : wiersze) {
+        const std::string* pola[3] = {&w.N, &w.MEdx, &w.MEdy};
+        for (int i = 0; i < 3; ++i) {
+            const std::optional<std::string> liczba = PostacPlikowa(*pola[i]);
+            bool dobra = false;
+            if (liczba) {
+                try {
+                    dobra = WZakresiePola(TekstNaRzeczywista(*liczba));
+                } catch (const TBladKonwersji&) {
+                }
+            }
+            if (!dobra) {
+                throw TBladWewnetrzny(Komunikat(przypadek_do_zapisu_nie_liczba,
+                                                {nazwy_pol_obciazen[i], Cytat(*pola[i])}));
+            }
+            if (i > 0) tekst += ';';
+            tekst += *liczba;
+        }
+        const std::string nazwa = NazwaPlikowa(w.nazwa);
+        if (!nazwa.empty()) tekst += ';' + nazwa;
+        tekst += '\n';
+    }
+    return tekst;
 }

@@ -69,9 +69,59 @@ std::vector<TWynikPrzypadku> SprawdzPrzypadki(const TTabRamka& ramki, TZakresSil
 // the greatest η; the first of equals. -1 for an empty list.
 int32_t PrzypadekDecydujacy(std::span<const TWynikPrzypadku> wyniki);
 
-// Load cases from a file's text, one "N;MEdx;MEdy" a line with the decimal
-// comma; blank lines and lines starting with '#' are skipped. Throws TBlad
-// naming the file, the line and its text for a line that is not three numbers,
-// or naming the value for a number that does not fit a float field.
+// The texts of one load case as typed, pasted or loaded: its name and its
+// three numbers.
+struct TWierszPrzypadku {
+    std::string nazwa, N, MEdx, MEdy;
+    bool operator==(const TWierszPrzypadku&) const = default;
+};
+
+// A line of a load file that is not skipped: its number, its texts (trimmed;
+// those a short line lacks are empty) and either its case or why not, the
+// message naming the file and the line.
+struct TWierszPlikuObciazen {
+    int32_t nr = 0;
+    std::string_view N, MEdx, MEdy, nazwa;
+    std::optional<TPrzypadekObciazenia> przypadek;
+    std::optional<TKomunikat> blad;
+};
+
+// The lines of a load file, one "N;MEdx;MEdy" or "N;MEdx;MEdy;name" a line
+// with the decimal comma; the name is the rest of the line after the third
+// ';', trimmed. A BOM at the start, blank lines and lines starting with '#'
+// are skipped; CRLF ends a line as LF does. A line that is not three numbers
+// is refused with its text, a number that does not fit a float field with
+// its value's name and text. The texts point into `tekst`.
+class TCzytnikPrzypadkow {
+  public:
+    TCzytnikPrzypadkow(std::string_view tekst, std::string nazwa_pliku);
+    // The next line that is not skipped; false at the end of the text.
+    bool Nastepny(TWierszPlikuObciazen& w);
+
+  private:
+    std::string_view tekst_;
+    std::string nazwa_pliku_;
+    int32_t nr_ = 0;
+};
+
+// Load cases from a file's text, as TCzytnikPrzypadkow reads it (names are
+// not kept). Throws TBlad with the reason of the first line that is refused.
 std::vector<TPrzypadekObciazenia> CzytajPrzypadki(std::string_view tekst,
                                                   const std::string& nazwa_pliku);
+
+// A number's text in the load file's form: blanks around it trimmed and a
+// decimal point taken for the comma. nullopt for a text with both a point and
+// a comma, or with two of them. Whether it is a number is for the strict
+// converter to say.
+std::optional<std::string> PostacPlikowa(std::string_view tekst);
+
+// A case's name as a load file carries it: every control character (a line
+// break, a tab) a space, blanks around it trimmed.
+std::string NazwaPlikowa(std::string_view nazwa);
+
+// The load file of the rows, one line each, which TCzytnikPrzypadkow reads
+// back to the same cases and names: the numbers in PostacPlikowa, the name,
+// when there is one, as NazwaPlikowa gives it. Every number of every row must
+// convert within ±najwieksza_wartosc_pola: TBladWewnetrzny otherwise, since a
+// file the batch tool refuses must not be written.
+std::string ZapiszPrzypadki(std::span<const TWierszPrzypadku> wiersze);

@@ -492,6 +492,25 @@ const char* const teksty[2 * liczba_pozycji] = {
     // %1: the value given, quoted
     "Opcja --scale przyjmuje fit albo fixed, a nie %1.",
     "The option --scale takes fit or fixed, not %1.",
+
+    // The load-case table.
+    // A broken promise of the load file's writer. %1: N, MEdx or MEdy; %2: the text, quoted
+    "Przypadek do zapisu: %1 = %2 nie jest liczbą.", "A case to be written: %1 = %2 is not a number.",
+    // %1: the column (N, MEdx, MEdy); %2: its text, quoted
+    "%1: %2 nie jest liczbą.", "%1: %2 is not a number.",
+    // %1: the pasted line, quoted; %2: how many cells it has
+    "Wklejony wiersz %1 ma komórek: %2; potrzebne są 3 (N, MEdx, MEdy) albo 4 (nazwa, N, MEdx, MEdy).",
+    "The pasted line %1 has %2 cells; 3 (N, MEdx, MEdy) or 4 (name, N, MEdx, MEdy) are needed.",
+    // The verdict of a case whose force the horizontal cut refuses. %1: the forces it accepts
+    "poza – siła spoza zakresu cięcia: %1", "outside – the force is beyond the cut's range: %1",
+    // The columns of the table and of its CSV file.
+    "Nazwa", "Name",
+    "N [kN]", "N [kN]",
+    "MEdx [kNm]", "MEdx [kNm]",
+    "MEdy [kNm]", "MEdy [kNm]",
+    "MRd [kNm]", "MRd [kNm]",
+    "MEd/MRd", "MEd/MRd",
+    "Wynik", "Verdict",
 };
 // clang-format on
 

@@ -254,6 +254,19 @@ enum TPozycja : int32_t {
     menu_dopasuj,
     uzycie_skala,
 
+    // The load-case table.
+    przypadek_do_zapisu_nie_liczba,
+    komorka_nie_liczba,
+    wklejony_wiersz_komorki,
+    werdykt_sila_poza_zakresem,
+    naglowek_przypadku_nazwa,
+    naglowek_przypadku_N,
+    naglowek_przypadku_MEdx,
+    naglowek_przypadku_MEdy,
+    naglowek_przypadku_MRd,
+    naglowek_przypadku_eta,
+    naglowek_przypadku_werdykt,
+
     liczba_pozycji
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/liczby.h"
 #include "cuts/sprawdzenie.h"
 #include "tests/cuts/powierzchnie.h"
 #include "tests/engine/powierzchnia.h"
@@ -374,7 +375,7 @@ TEST(Sprawdzenie, PlikObciazen) {
         const char* w_komunikacie;
     } zle[] = {
         {"1200;50", "'1200;50'"},
-        {"1;2;3;4", "'1;2;3;4'"},
+        {"1;2;x;4", "'1;2;x;4'"},
         {"1200.5;0;0", "'1200.5;0;0'"},
         {"a;b;c", "'a;b;c'"},
         {";;", "';;'"},
@@ -416,6 +417,140 @@ TEST(Sprawdzenie, PlikObciazen) {
             {"Load file 'obc.txt', line 2: ", z.w_komunikacie, "is not three numbers N;MEdx;MEdy."},
             {"Plik obciążeń 'obc.txt', wiersz 2: "}))
             << z.wiersz;
+    }
+}
+
+// The fourth field is the case's name: the rest of the line, trimmed. Every
+// line that is not skipped comes out with its texts, refused lines too.
+TEST(Sprawdzenie, WierszePlikuZNazwa) {
+    struct Oczekiwany {
+        int32_t nr;
+        const char *N, *MEdx, *MEdy, *nazwa;
+        bool przypadek;
+        const char* w_bledzie;
+    } oczekiwane[] = {
+        {2, "1200", "50", "60", "", true, ""},
+        {3, "1", "2", "3", "4", true, ""},
+        {4, "-300,5", "0", "1e3", "słup B2; kombinacja 3", true, ""},
+        {5, "1", "2", "3", ";", true, ""},
+        {6, "1", "2", "3", "", true, ""},
+        {7, "1", "2", "", "", false, "line 7: '1;2' is not three numbers"},
+        {8, "1.5", "0", "0", "x", false, "line 8: '1.5;0;0;x' is not three numbers"},
+        {9, "0", "2e38", "0", "y", false, "line 9: MEdx = '2e38' is beyond"},
+        {10, "7", "8", "9", "ostatni", true, ""},
+    };
+    const std::string tekst =
+        "# N;MEdx;MEdy;name\r\n"
+        "1200;50;60\r\n"
+        "1;2;3;4\n"
+        " -300,5 ; 0 ;1e3;  słup B2; kombinacja 3  \r\n"
+        "1;2;3;;\n"
+        "1;2;3;\n"
+        "1;2\n"
+        "1.5;0;0;x\n"
+        "0;2e38;0;y\n"
+        "7;8;9;ostatni";
+    TCzytnikPrzypadkow czytnik(tekst, "obc.txt");
+    TWierszPlikuObciazen w;
+    for (const Oczekiwany& o : oczekiwane) {
+        ASSERT_TRUE(czytnik.Nastepny(w)) << o.nr;
+        EXPECT_EQ(w.nr, o.nr);
+        EXPECT_EQ(w.N, o.N) << o.nr;
+        EXPECT_EQ(w.MEdx, o.MEdx) << o.nr;
+        EXPECT_EQ(w.MEdy, o.MEdy) << o.nr;
+        EXPECT_EQ(w.nazwa, o.nazwa) << o.nr;
+        EXPECT_EQ(w.przypadek.has_value(), o.przypadek) << o.nr;
+        EXPECT_EQ(w.blad.has_value(), !o.przypadek) << o.nr;
+        if (w.przypadek) {
+            EXPECT_EQ(w.przypadek->wiersz, o.nr);
+        }
+        if (w.blad) {
+            EXPECT_NE(w.blad->en.find(o.w_bledzie), std::string::npos) << w.blad->en;
+            EXPECT_NE(w.blad->en.find("'obc.txt'"), std::string::npos) << w.blad->en;
+        }
+    }
+    EXPECT_FALSE(czytnik.Nastepny(w));
+    // The strict reader keeps the cases of the named lines and stops at the
+    // first refused one.
+    const std::string dobre = tekst.substr(0, tekst.find("1;2\n"));
+    const std::vector<TPrzypadekObciazenia> p = CzytajPrzypadki(dobre, "obc.txt");
+    ASSERT_EQ(p.size(), 5u);
+    EXPECT_EQ(p[2].N, -300.5);
+    EXPECT_EQ(p[2].MEdy, 1000);
+    EXPECT_TRUE(Rzuca<TBlad>([&] { CzytajPrzypadki(tekst, "obc.txt"); },
+                             {"Load file 'obc.txt', line 7: '1;2' is not three numbers"}));
+}
+
+TEST(Sprawdzenie, PostacPlikowaLiczby) {
+    struct Przypadek {
+        const char* tekst;
+        const char* postac;  // nullptr: none
+    } przypadki[] = {
+        {"1,5", "1,5"},
+        {" 1.5\t", "1,5"},
+        {"-2.5e3", "-2,5e3"},
+        {"12", "12"},
+        {"1.000,5", nullptr},
+        {"1,000.5", nullptr},
+        {"1..5", nullptr},
+        {"1,,5", nullptr},
+        {"1.2.3", nullptr},
+        {"abc", "abc"},
+        {"", ""},
+    };
+    for (const Przypadek& p : przypadki) {
+        const std::optional<std::string> w = PostacPlikowa(p.tekst);
+        if (!p.postac) {
+            EXPECT_FALSE(w.has_value()) << p.tekst;
+        } else {
+            ASSERT_TRUE(w.has_value()) << p.tekst;
+            EXPECT_EQ(*w, p.postac) << p.tekst;
+        }
+    }
+}
+
+// The writer: numbers in the file's form, the name when there is one, with
+// no control character to break the line.
+TEST(Sprawdzenie, ZapisPrzypadkow) {
+    struct Przypadek {
+        TWierszPrzypadku wiersz;
+        const char* linia;
+    } przypadki[] = {
+        {{"", "1200", "50", "60"}, "1200;50;60\n"},
+        {{"S1", " 1.5 ", "-0,25", "1e3"}, "1,5;-0,25;1e3;S1\n"},
+        {{"a\r\nb\tc", "1", "2", "3"}, "1;2;3;a  b c\n"},
+        {{" ;x; ", "1", "2", "3"}, "1;2;3;;x;\n"},
+        {{"\x1b[2J\x7f", "1", "2", "3"}, "1;2;3;[2J\n"},
+        {{"  ", "1", "2", "3"}, "1;2;3\n"},
+        {{"#", "1", "2", "3"}, "1;2;3;#\n"},
+    };
+    for (const Przypadek& p : przypadki) {
+        EXPECT_EQ(ZapiszPrzypadki(std::span(&p.wiersz, 1)), p.linia) << p.linia;
+    }
+    // Written and read back: the same numbers and names.
+    std::vector<TWierszPrzypadku> wiersze;
+    for (const Przypadek& p : przypadki) wiersze.push_back(p.wiersz);
+    const std::string plik = ZapiszPrzypadki(wiersze);
+    TCzytnikPrzypadkow czytnik(plik, "zapis.txt");
+    TWierszPlikuObciazen w;
+    for (const TWierszPrzypadku& z : wiersze) {
+        ASSERT_TRUE(czytnik.Nastepny(w)) << z.N;
+        ASSERT_TRUE(w.przypadek.has_value()) << z.N;
+        EXPECT_EQ(w.przypadek->N, static_cast<double>(TekstNaRzeczywista(*PostacPlikowa(z.N))));
+        EXPECT_EQ(w.przypadek->MEdx,
+                  static_cast<double>(TekstNaRzeczywista(*PostacPlikowa(z.MEdx))));
+        EXPECT_EQ(w.nazwa, NazwaPlikowa(z.nazwa));
+    }
+    EXPECT_FALSE(czytnik.Nastepny(w));
+    EXPECT_EQ(CzytajPrzypadki(plik, "zapis.txt").size(), wiersze.size());
+
+    // A row that does not convert is never written: the whole file is refused.
+    for (const TWierszPrzypadku& zly :
+         {TWierszPrzypadku{"", "1", "x", "3"}, TWierszPrzypadku{"", "1", "2", "1,5.0"},
+          TWierszPrzypadku{"", "2e38", "2", "3"}, TWierszPrzypadku{"", "1", "2", ""}}) {
+        std::vector<TWierszPrzypadku> z = wiersze;
+        z.push_back(zly);
+        EXPECT_THROW(ZapiszPrzypadki(z), TBladWewnetrzny) << zly.N << " " << zly.MEdx;
     }
 }
 
