@@ -18,8 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "common/liczby.h"
 #include "cuts/ciecia.h"
 #include "cuts/sprawdzenie.h"
+#include "cuts/tabela_przypadkow.h"
 #include "engine/obliczenia.h"
 #include "engine/poziomy.h"
 #include "engine/przekazanie.h"
@@ -230,6 +232,23 @@ void PrzypadkiObciazenia(benchmark::State& state) {
     state.counters["cases"] = static_cast<double>(przypadki.size());
 }
 
+// The same 10 000 cases as rows of the window's table, all checked by Licz.
+void TabelaPrzypadkow(benchmark::State& state) {
+    TPowierzchnia& p = Powierzchnia();
+    TTabelaPrzypadkow t;
+    for (int i = 0; i < 10000; ++i) {
+        const double N = p.poziomy.Nmin + (p.poziomy.Nmax - p.poziomy.Nmin) * (i + 0.5) / 10000;
+        t.Dodaj({"", FormatujOgolnie(N), FormatujOgolnie(100.0 * std::cos(i * 0.7)),
+                 FormatujOgolnie(300.0 * std::sin(i * 0.7))});
+    }
+    for (auto _ : state) {
+        t.UsunWyniki();
+        t.Licz(p.ramki, Zakres(p.poziomy), 0, t.Liczba());
+        benchmark::DoNotOptimize(t.Decydujacy());
+    }
+    state.counters["rows"] = static_cast<double>(t.Liczba());
+}
+
 // The drawing of the whole surface as a repaint does it, onto a canvas that
 // only counts, so the figure is the drawing's own work.
 class TKanwaLiczaca : public Canvas {
@@ -296,6 +315,7 @@ BENCHMARK(Poziomy)
 BENCHMARK(CalyProgram)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(CieciePionowe)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(PrzypadkiObciazenia)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(TabelaPrzypadkow)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(RysowaniePowierzchni)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // Collects the whole-surface time of every run, keyed by benchmark and mesh
@@ -368,6 +388,7 @@ void WypiszStosunki(const TRaport& raport) {
           std::pair{"CalyProgram ", "whole batch run"},
           std::pair{"CieciePionowe ", "vertical cut 5/185"},
           std::pair{"PrzypadkiObciazenia ", "10 000 load cases"},
+          std::pair{"TabelaPrzypadkow ", "10 000 table rows"},
           std::pair{"RysowaniePowierzchni ", "drawing the surface"}}) {
         const double t = czas(nazwa);
         if (t <= 0 || rown <= 0) continue;
