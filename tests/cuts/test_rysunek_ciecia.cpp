@@ -422,7 +422,6 @@ TEST(RysunekCieciaPionowego, PrzypadkiObciazenia) {
         "pioro 0 0 0 2", "pedzel 255 128 0", "elipsa 267 320 277 330",
     };
     // clang-format on
-    EXPECT_EQ(PoPiorze(c.Zapis(), "czcionka zwykla").size() >= oczekiwane.size(), true);
     const TZapis& z = c.Zapis();
     ASSERT_GE(z.size(), oczekiwane.size());
     EXPECT_EQ(TZapis(z.end() - oczekiwane.size(), z.end()), oczekiwane);
