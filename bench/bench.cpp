@@ -28,6 +28,7 @@
 #include "engine/ramka.h"
 #include "engine/ramka_szybka.h"
 #include "tests/engine/przekroje.h"
+#include "view3d/przypadki3d.h"
 #include "view3d/rysunek3d.h"
 #include "view3d/widok.h"
 
@@ -262,7 +263,7 @@ class TKanwaLiczaca : public Canvas {
     void PrzesunDo(int x, int y) override { suma += x + y; }
     void LiniaDo(int x, int y) override { suma += x - y; }
     void Tekst(int, int, const std::string&) override {}
-    void Elipsa(int, int, int, int) override {}
+    void Elipsa(int x1, int y1, int x2, int y2) override { suma += x1 + y1 - x2 - y2; }
     long long suma = 0;
 };
 
@@ -271,6 +272,25 @@ void RysowaniePowierzchni(benchmark::State& state) {
     TKanwaLiczaca k;
     for (auto _ : state) RysujPowierzchnie(k, p.ramki, TWidok{});
     benchmark::DoNotOptimize(k.suma);
+}
+
+// A repaint of the surface with 1000 load cases marked over it, spread over
+// the force range, a tenth of them outside and one governing.
+void RysowaniePrzypadkow(benchmark::State& state) {
+    TPowierzchnia& p = Powierzchnia();
+    std::vector<TZnacznikPrzypadku> przypadki;
+    for (int i = 0; i < 1000; ++i) {
+        const double N = p.poziomy.Nmin + (p.poziomy.Nmax - p.poziomy.Nmin) * (i + 0.5) / 1000;
+        przypadki.push_back({static_cast<float>(N), static_cast<float>(100 * std::cos(i * 0.7)),
+                             static_cast<float>(300 * std::sin(i * 0.7)), i % 10 != 0, i == 500});
+    }
+    TKanwaLiczaca k;
+    for (auto _ : state) {
+        RysujPowierzchnie(k, p.ramki, TWidok{});
+        RysujPrzypadki3D(k, przypadki, TWidok{});
+    }
+    benchmark::DoNotOptimize(k.suma);
+    state.counters["cases"] = static_cast<double>(przypadki.size());
 }
 
 // Arguments: cells across, cells down, meridians in the sample.
@@ -317,6 +337,7 @@ BENCHMARK(CieciePionowe)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(PrzypadkiObciazenia)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(TabelaPrzypadkow)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(RysowaniePowierzchni)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(RysowaniePrzypadkow)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // Collects the whole-surface time of every run, keyed by benchmark and mesh
 // (or fck for the T-section), for the ratios printed at the end.
@@ -389,7 +410,8 @@ void WypiszStosunki(const TRaport& raport) {
           std::pair{"CieciePionowe ", "vertical cut 5/185"},
           std::pair{"PrzypadkiObciazenia ", "10 000 load cases"},
           std::pair{"TabelaPrzypadkow ", "10 000 table rows"},
-          std::pair{"RysowaniePowierzchni ", "drawing the surface"}}) {
+          std::pair{"RysowaniePowierzchni ", "drawing the surface"},
+          std::pair{"RysowaniePrzypadkow ", "surface + 1000 cases"}}) {
         const double t = czas(nazwa);
         if (t <= 0 || rown <= 0) continue;
         std::printf("  %-20s %8.4f s = %.3f of the parallel computation (mesh 50/100)\n", opis, t,

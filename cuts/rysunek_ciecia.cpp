@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/liczby.h"
+#include "lang/teksty.h"
 
 namespace {
 
@@ -67,17 +68,45 @@ class TNapisy {
     std::vector<TPole> pola_;
 };
 
-void Osie(Canvas& c, TNapisy& napisy, int32_t x0, int32_t y0, const char* os_pozioma,
-          int odsuniecie_poziomej, const char* os_pionowa) {
+// The axis name beside the end of an axis: `x` and `y` where there is room,
+// across the axis where the picture ends before the name does, and wholly
+// inside the picture whenever it fits.
+struct TMiejsceNazwy {
+    int x, y;
+};
+
+TMiejsceNazwy MiejsceNazwy(const Canvas& c, const std::string& nazwa, long long x, long long y,
+                           long long x_naprzeciw, long long y_naprzeciw) {
+    const TRozmiarTekstu r = c.RozmiarTekstu(nazwa);
+    const int W = c.Szerokosc(), H = c.Wysokosc();
+    if (x + r.szerokosc > W) x = x_naprzeciw - r.szerokosc;
+    if (y + r.wysokosc > H) y = y_naprzeciw - r.wysokosc;
+    x = std::clamp<long long>(x, 0, std::max(0, W - r.szerokosc));
+    y = std::clamp<long long>(y, 0, std::max(0, H - r.wysokosc));
+    return {static_cast<int>(x), static_cast<int>(y)};
+}
+
+// The horizontal axis's name ends `margines_nazwy` pixels before the right
+// edge, below the axis; the vertical one's starts right of the axis at the top.
+constexpr int margines_nazwy = 8;
+
+void Osie(Canvas& c, TNapisy& napisy, int32_t x0, int32_t y0, const std::string& os_pozioma,
+          const std::string& os_pionowa) {
     c.UstawPioro(kolory::czarny, 2);
     c.UstawCzcionke(true);
     const int W = c.Szerokosc(), H = c.Wysokosc();
     c.PrzesunDo(0, y0);
     c.LiniaDo(W, y0);
-    napisy.Nazwa(W - odsuniecie_poziomej, y0 + 5, os_pozioma);
+    const long long y0_ = y0, x0_ = x0;
+    const TMiejsceNazwy pozioma = MiejsceNazwy(
+        c, os_pozioma,
+        static_cast<long long>(W) - margines_nazwy - c.RozmiarTekstu(os_pozioma).szerokosc, y0_ + 5,
+        0, y0_ - 5);
+    napisy.Nazwa(pozioma.x, pozioma.y, os_pozioma);
     c.PrzesunDo(x0, 0);
     c.LiniaDo(x0, H);
-    napisy.Nazwa(x0 + 10, 5, os_pionowa);
+    const TMiejsceNazwy pionowa = MiejsceNazwy(c, os_pionowa, x0_ + 10, 5, x0_ - 10, 5);
+    napisy.Nazwa(pionowa.x, pionowa.y, os_pionowa);
 }
 
 // How many steps lie between two drawn tick lines: 1 for a legible step,
@@ -150,10 +179,20 @@ int Przesuniety(double srodek, int o) {
     return ZaokraglijPiksel(std::nearbyint(srodek) + o);
 }
 
+std::string Nazwa(TPozycja pozycja, TJezyk jezyk) {
+    return Tekst(pozycja, jezyk);
+}
+
 }  // namespace
 
+float SkalaMomentuPionowego(const TSkale& s) {
+    return static_cast<float>(std::sqrt(static_cast<long double>(s.zi * s.zi + s.zj * s.zj)));
+}
+
 TOpisWykresu OpisWykresu(const TWartosciCiecia& w) {
-    TOpisWykresu opis{w.dzialki, w.punkt.M};
+    TOpisWykresu opis;
+    opis.dzialki = w.dzialki;
+    opis.punkt_obliczeniowy = w.punkt.M;
     if (w.punkt.poza_zakresem) opis.punkt_obliczeniowy.reset();
     return opis;
 }
@@ -163,7 +202,7 @@ void RysujCieciePoziome(Canvas& c, std::span<const TMomenty> krzywa, int32_t x0,
     WypelnijBialym(c);
     const TDzialki d = opis.dzialki;
     TNapisy napisy(c);
-    Osie(c, napisy, x0, y0, "Mx", 20, "My");
+    Osie(c, napisy, x0, y0, Nazwa(os_mx_knm, opis.jezyk), Nazwa(os_my_knm, opis.jezyk));
     Podzialki(c, napisy, x0, y0,
               static_cast<float>(s.zi * static_cast<long double>(d.X) * 0.05L * pw.A),
               static_cast<float>(s.zj * static_cast<long double>(d.Y) * 0.05L * pw.B), d);
@@ -180,23 +219,30 @@ void RysujCieciePoziome(Canvas& c, std::span<const TMomenty> krzywa, int32_t x0,
         punkt(krzywa[0], false);
     }
 
-    if (!opis.punkt_obliczeniowy) return;
-    const float MEdx = opis.punkt_obliczeniowy->Mx;
-    const float MEdy = opis.punkt_obliczeniowy->My;
-    const double px =
-        static_cast<double>(s.zi * static_cast<long double>(MEdx) * 0.05L * pw.A + x0);
-    const double py =
-        static_cast<double>(y0 - s.zj * static_cast<long double>(MEdy) * 0.05L * pw.B);
-    c.Elipsa(Przesuniety(px, -5), Przesuniety(py, -5), Przesuniety(px, 5), Przesuniety(py, 5));
+    // A moment's centre unrounded, in extended precision: no float between
+    // the value and its pixel to overflow.
+    const auto srodek_x = [&](float Mx) {
+        return static_cast<double>(s.zi * static_cast<long double>(Mx) * 0.05L * pw.A + x0);
+    };
+    const auto srodek_y = [&](float My) {
+        return static_cast<double>(y0 - s.zj * static_cast<long double>(My) * 0.05L * pw.B);
+    };
+    if (opis.punkt_obliczeniowy) {
+        const double px = srodek_x(opis.punkt_obliczeniowy->Mx);
+        const double py = srodek_y(opis.punkt_obliczeniowy->My);
+        c.Elipsa(Przesuniety(px, -5), Przesuniety(py, -5), Przesuniety(px, 5), Przesuniety(py, 5));
+    }
+    for (const TZnacznikPrzypadku& p : opis.przypadki) {
+        RysujZnacznik(c, srodek_x(p.MEdx), srodek_y(p.MEdy), p.wewnatrz, p.decydujacy);
+    }
 }
 
 void RysujCieciePionowe(Canvas& c, const TCieciePionowe& ciecie, int32_t x0, int32_t y0,
-                        const TSkale& s, TDzialki d, TPowiekszenie pw) {
+                        const TSkale& s, TDzialki d, TPowiekszenie pw, const TOpisPionowego& opis) {
     WypelnijBialym(c);
-    const float zxy =
-        static_cast<float>(std::sqrt(static_cast<long double>(s.zi * s.zi + s.zj * s.zj)));
+    const float zxy = SkalaMomentuPionowego(s);
     TNapisy napisy(c);
-    Osie(c, napisy, x0, y0, "Mxy", 30, "N");
+    Osie(c, napisy, x0, y0, Nazwa(os_m_knm, opis.jezyk), Nazwa(os_n_kn, opis.jezyk));
     Podzialki(c, napisy, x0, y0,
               static_cast<float>(d.X * static_cast<long double>(zxy) * 0.05L * pw.A),
               static_cast<float>(0.1L * d.Y * s.zk * 0.05L * pw.B), d);
@@ -212,4 +258,12 @@ void RysujCieciePionowe(Canvas& c, const TCieciePionowe& ciecie, int32_t x0, int
     };
     krzywa(ciecie.krzywa1, kolory::limonkowy, 1);
     krzywa(ciecie.krzywa2, kolory::kasztanowy, -1);
+
+    for (const TPunktPionowy& p : opis.przypadki) {
+        const int kierunek = p.krzywa == 2 ? -1 : 1;
+        const double px =
+            static_cast<double>(x0 + 0.05L * kierunek * static_cast<long double>(zxy) * p.M * pw.A);
+        const double py = static_cast<double>(y0 - 0.05L * 0.1L * p.N * s.zk * pw.B);
+        RysujZnacznik(c, px, py, p.wewnatrz, p.decydujacy);
+    }
 }

@@ -7,21 +7,37 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "common/kanwa.h"
 #include "cuts/ciecia.h"
+#include "cuts/przypadki_rysunku.h"
 #include "cuts/wartosci_ciecia.h"
+#include "lang/komunikat.h"
 
 // Scale factors of the Mx, My and N directions of the view.
 struct TSkale {
     int32_t zi = 5, zj = 5, zk = 10;
 };
 
+// The pixels per kNm of the vertical diagram's M axis, before the 0,05 of
+// every diagram: √(zi² + zj²), kept as a float.
+float SkalaMomentuPionowego(const TSkale& skale);
+
 // What the horizontal diagram draws besides the curve: the tick spacings,
-// and the design point unless there is none to check.
+// the design point unless there is none to check, and the load cases at the
+// cut's force at (MEdx, MEdy), their N not looked at.
 struct TOpisWykresu {
     TDzialki dzialki;
     std::optional<TMomenty> punkt_obliczeniowy = TMomenty{domyslny_MEdx, domyslny_MEdy};
+    std::vector<TZnacznikPrzypadku> przypadki;
+    TJezyk jezyk = jezyk_polski;  // of the axis names
+};
+
+// What the vertical diagram draws besides its curves.
+struct TOpisPionowego {
+    std::vector<TPunktPionowy> przypadki;
+    TJezyk jezyk = jezyk_polski;  // of the axis names
 };
 
 // The diagram of the cut edits' values: a design moment the check refuses
@@ -41,7 +57,8 @@ void RysujCieciePoziome(Canvas& c, std::span<const TMomenty> krzywa, int32_t x0,
                         TPowiekszenie powiekszenie = {});
 
 void RysujCieciePionowe(Canvas& c, const TCieciePionowe& ciecie, int32_t x0, int32_t y0,
-                        const TSkale& skale, TDzialki dzialki, TPowiekszenie powiekszenie = {});
+                        const TSkale& skale, TDzialki dzialki, TPowiekszenie powiekszenie = {},
+                        const TOpisPionowego& opis = {});
 
 // Tick lines closer than `najmniejszy_czytelny_krok` pixels would merge into a
 // black field with their numbers written over each other: only every k-th
@@ -50,7 +67,8 @@ void RysujCieciePionowe(Canvas& c, const TCieciePionowe& ciecie, int32_t x0, int
 // step draws no tick lines.
 constexpr double najmniejszy_czytelny_krok = 10.0;
 constexpr double krok_przerzedzony = 25.0;
-// Tick numbers are written only where they are wholly inside the picture,
+// The axis names lie wholly inside the picture where it is large enough for
+// them; tick numbers are written only where they are wholly inside the picture,
 // beside a line inside it, and keep `odstep_napisow` pixels clear of the axis
 // names and of the numbers already written (boxes that merely touch still
 // read as one number): the lines nearest the origin keep theirs, the others

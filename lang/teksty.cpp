@@ -493,6 +493,15 @@ const char* const teksty[2 * liczba_pozycji] = {
     "Opcja --scale przyjmuje fit albo fixed, a nie %1.",
     "The option --scale takes fit or fixed, not %1.",
 
+    // Drawings: axis names and the values under the cursor.
+    "Mx [kNm]", "Mx [kNm]",
+    "My [kNm]", "My [kNm]",
+    "M [kNm]", "M [kNm]",
+    "N [kN]", "N [kN]",
+    // %1, %2: the moments under the cursor in the horizontal diagram
+    "Mx = %1 kNm  My = %2 kNm", "Mx = %1 kNm  My = %2 kNm",
+    // %1: the moment, %2: the force under the cursor in the vertical diagram
+    "M = %1 kNm  N = %2 kN", "M = %1 kNm  N = %2 kN",
     // The load-case table.
     // A broken promise of the load file's writer. %1: N, MEdx or MEdy; %2: the text, quoted
     "Przypadek do zapisu: %1 = %2 nie jest liczbą.", "A case to be written: %1 = %2 is not a number.",

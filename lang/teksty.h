@@ -253,6 +253,13 @@ enum TPozycja : int32_t {
     // Cut diagrams fitted to their picture.
     menu_dopasuj,
     uzycie_skala,
+    // Drawings: axis names and the values under the cursor.
+    os_mx_knm,
+    os_my_knm,
+    os_m_knm,
+    os_n_kn,
+    kursor_poziomy,
+    kursor_pionowy,
 
     // The load-case table.
     przypadek_do_zapisu_nie_liczba,

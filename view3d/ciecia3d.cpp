@@ -98,8 +98,8 @@ void RysujKrzywaCiecia(Canvas& c, const TRzutowanie& rzut, const std::vector<TPu
 }  // namespace
 
 void RysujCieciePoziome3D(Canvas& c, const TTabRamka& ramki, const TCieciePoziome& ciecie,
-                          const TWidok& widok) {
-    const TRzutowanie rzut = RozpocznijRysunek(c, widok);
+                          const TWidok& widok, TJezyk jezyk) {
+    const TRzutowanie rzut = RozpocznijRysunek(c, widok, jezyk);
     const float N = ciecie.N_ciecia;
     c.UstawPioro(kolory::niebieski, 1);
     for (int32_t i = 0; i < liczba_ramek; i += krok_poludnikow) {
@@ -114,8 +114,8 @@ void RysujCieciePoziome3D(Canvas& c, const TTabRamka& ramki, const TCieciePoziom
 }
 
 void RysujCieciePionowe3D(Canvas& c, const TTabRamka& ramki, const TCieciePionowe& ciecie,
-                          const TWidok& widok) {
-    const TRzutowanie rzut = RozpocznijRysunek(c, widok);
+                          const TWidok& widok, TJezyk jezyk) {
+    const TRzutowanie rzut = RozpocznijRysunek(c, widok, jezyk);
     const TPlaszczyznyCiecia pl{ciecie.normalna1, ciecie.normalna2};
     c.UstawPioro(kolory::niebieski, 1);
     for (int32_t i = 0; i < liczba_ramek; i += krok_poludnikow) {

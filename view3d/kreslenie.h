@@ -2,6 +2,7 @@
 // The few canvas steps every drawing of the view repeats.
 
 #include "common/kanwa.h"
+#include "lang/komunikat.h"
 #include "view3d/rzutowanie.h"
 #include "view3d/widok.h"
 
@@ -20,4 +21,4 @@ inline void WypelnijBialym(Canvas& c) {
 
 // The first step of every drawing of the view: a white picture with the axes.
 // Gives the drawing's projection.
-TRzutowanie RozpocznijRysunek(Canvas& c, const TWidok& widok);
+TRzutowanie RozpocznijRysunek(Canvas& c, const TWidok& widok, TJezyk jezyk);

@@ -13,29 +13,32 @@
 #include "common/kanwa.h"
 #include "cuts/ciecia.h"
 #include "engine/ramka.h"
+#include "lang/komunikat.h"
 #include "view3d/rzutowanie.h"
 #include "view3d/widok.h"
 
 // Both pictures, the view and the cut diagram, white over their whole size.
 void CzyscObrazy(Canvas& wykres, Canvas& przekroj);
 
-// The axes Mx, My and N from the picture's origin, each with its label at its
-// end; gives their projected directions.
-TOsie RysujOsie(Canvas& c, const TWidok& widok);
+// The axes Mx, My and N from the picture's origin, each with its name and
+// unit at its end, moved into the picture where the end lies outside it; gives
+// their projected directions. The language is that of the names.
+TOsie RysujOsie(Canvas& c, const TWidok& widok, TJezyk jezyk = jezyk_polski);
 
 // Every fifth meridian (72) and every third ring from point 5 to point 200 (66).
-void RysujPowierzchnie(Canvas& c, const TTabRamka& ramki, const TWidok& widok);
+void RysujPowierzchnie(Canvas& c, const TTabRamka& ramki, const TWidok& widok,
+                       TJezyk jezyk = jezyk_polski);
 
 // The surface below the cut force: meridians end at their cut points, ring
 // points above the cut are moved onto their meridian's cut point, and the cut
 // ring is drawn in green. The meridians' indeks, Mx_N and My_N hold the cut.
 void RysujCieciePoziome3D(Canvas& c, const TTabRamka& ramki, const TCieciePoziome& ciecie,
-                          const TWidok& widok);
+                          const TWidok& widok, TJezyk jezyk = jezyk_polski);
 
 // The surface on the kept side of the two cut planes and the two cut curves,
 // the first in lime, the second in maroon.
 void RysujCieciePionowe3D(Canvas& c, const TTabRamka& ramki, const TCieciePionowe& ciecie,
-                          const TWidok& widok);
+                          const TWidok& widok, TJezyk jezyk = jezyk_polski);
 
 // Sampling of the surface's wire model.
 constexpr int32_t krok_poludnikow = 5;

@@ -52,8 +52,8 @@ TEST(RysunekCieciaPoziomego, OsiePodzialkaIPunktObliczeniowy) {
     const TZapis poczatek = {
         "pedzel 255 255 255",  "prostokat 0 0 600 400",
         "pioro 0 0 0 2",       "czcionka pogrubiona",
-        "przesun 0 200",       "linia 600 200",       "tekst 580 205 Mx",
-        "przesun 300 0",       "linia 300 400",       "tekst 310 5 My",
+        "przesun 0 200",       "linia 600 200",       "tekst 544 205 Mx [kNm]",
+        "przesun 300 0",       "linia 300 400",       "tekst 310 5 My [kNm]",
         "pioro 0 0 0 1",       "czcionka zwykla",
         // 25 pixels apart: 5 · 100 · 0,05
         "przesun 275 0",       "linia 275 400",       "tekst 265 370 -100",
@@ -67,7 +67,7 @@ TEST(RysunekCieciaPoziomego, OsiePodzialkaIPunktObliczeniowy) {
     // characters are too wide for every step.
     // clang-format off
     const TZapis teksty_oczekiwane = {
-        "tekst 580 205 Mx", "tekst 310 5 My",
+        "tekst 544 205 Mx [kNm]", "tekst 310 5 My [kNm]",
         "tekst 265 370 -100", "tekst 215 370 -300", "tekst 165 370 -500", "tekst 115 370 -700",
         "tekst 65 370 -900",  "tekst 15 370 -1100",  // -1200 would cover -1100
         "tekst 315 370 100",  "tekst 340 370 200",  "tekst 365 370 300",  "tekst 390 370 400",
@@ -169,7 +169,7 @@ TEST(RysunekCieciaPionowego, KrokiIKrzywe) {
     // 100 · √50 · 0,05 ≈ 35,36 pixels across, 0,1 · 1000 · 10 · 0,05 = 50 up.
     // clang-format off
     const TZapis oczekiwane = {
-        "tekst 570 305 Mxy", "tekst 310 5 N",
+        "tekst 550 305 M [kNm]", "tekst 310 5 N [kN]",
         "tekst 255 370 -100", "tekst 219 370 -200", "tekst 184 370 -300", "tekst 149 370 -400",
         "tekst 113 370 -500", "tekst 78 370 -600",  "tekst 43 370 -700",  "tekst 7 370 -800",
         "tekst 325 370 100",  "tekst 361 370 200",  "tekst 396 370 300",  "tekst 431 370 400",
@@ -247,6 +247,9 @@ TEST(RysunekCiecia, LiczbyPodzialekNieNachodza) {
         {true, 200, 558, 100, 418, {}, "100", "1000", 10},
         {true, 600, 150, 300, 112, {}, "100", "100", 10},  // the N numbers close together
         {true, 800, 800, 400, 600, {20, 20, 100}, "10", "100", 20},
+        // Origins at the edges: the names go across their axis to stay inside.
+        {true, 600, 600, 595, 598, {}, "100", "1000", 10},
+        {false, 300, 300, 290, 295, {}, "100", "100", 10},
     };
     for (const auto& p : przypadki) {
         TKanwaZapisujaca c(p.W, p.H);
@@ -254,13 +257,22 @@ TEST(RysunekCiecia, LiczbyPodzialekNieNachodza) {
         if (p.pionowe) {
             RysujCieciePionowe(c, {}, p.x0, p.y0, p.skale, d);
         } else {
-            RysujCieciePoziome(c, {}, p.x0, p.y0, p.skale, TOpisWykresu{d});
+            TOpisWykresu opis;
+            opis.dzialki = d;
+            RysujCieciePoziome(c, {}, p.x0, p.y0, p.skale, opis);
         }
         const std::vector<TNapis> napisy = Napisy(c);
         ASSERT_GE(napisy.size(), 2u);
         const auto opis = ::testing::Message() << p.W << "x" << p.H << " " << p.X << " " << p.Y;
         EXPECT_GE(napisy.size() - 2, p.najmniej_liczb) << opis;
-        // The two axis names come first; the numbers after them.
+        // The two axis names come first, inside the picture when it can hold
+        // them; the numbers after them.
+        for (size_t i = 0; i < 2; ++i) {
+            const TNapis& n = napisy[i];
+            if (n.x2 - n.x1 > p.W || n.y2 - n.y1 > p.H) continue;
+            EXPECT_TRUE(n.x1 >= 0 && n.y1 >= 0 && n.x2 <= p.W && n.y2 <= p.H)
+                << opis << " " << n.tekst << " at " << n.x1 << " " << n.y1;
+        }
         for (size_t i = 2; i < napisy.size(); ++i) {
             const TNapis& n = napisy[i];
             EXPECT_TRUE(n.x1 >= 0 && n.y1 >= 0 && n.x2 <= p.W && n.y2 <= p.H)
@@ -331,4 +343,86 @@ TEST(RysunekCieciaPoziomego, LiczbyBezBleduFloat) {
         }
         EXPECT_EQ(liczby, p.liczby) << p.dzialka;
     }
+}
+
+namespace {
+
+// The records after the last curve's pen, in order.
+TZapis PoPiorze(const TZapis& z, const std::string& pioro) {
+    const auto od = std::find(z.begin(), z.end(), pioro);
+    if (od == z.end()) return {};
+    return TZapis(od + 1, z.end());
+}
+
+}  // namespace
+
+// The load cases at the cut's force are marked after the curve and the design
+// point, which stays as it was: a dark green filled mark inside, an orange
+// one outside, the governing one larger with a black outline.
+TEST(RysunekCieciaPoziomego, PrzypadkiObciazenia) {
+    const std::vector<TMomenty> krzywa = {{0, 0}};
+    struct Przypadek {
+        bool punkt_obliczeniowy;
+        TZapis oczekiwane;
+    } przypadki[] = {
+        // clang-format off
+        {true, {"przesun 300 200", "linia 300 200", "elipsa 307 180 317 190",
+                "pioro 0 100 0 1", "pedzel 0 100 0", "elipsa 322 207 328 213",
+                "pioro 0 0 0 2", "pedzel 255 128 0", "elipsa 295 195 305 205"}},
+        // Without a design point the cases are drawn all the same.
+        {false, {"przesun 300 200", "linia 300 200",
+                 "pioro 0 100 0 1", "pedzel 0 100 0", "elipsa 322 207 328 213",
+                 "pioro 0 0 0 2", "pedzel 255 128 0", "elipsa 295 195 305 205"}},
+        // clang-format on
+    };
+    for (const auto& p : przypadki) {
+        TOpisWykresu opis;
+        if (!p.punkt_obliczeniowy) opis.punkt_obliczeniowy.reset();
+        // (100; −40) kNm: 5 · 0,05 = 0,25 pixel per kNm; N is not looked at.
+        opis.przypadki = {{1200, 100, -40, true, false}, {-3000, 0, 0, false, true}};
+        TKanwaZapisujaca c(600, 400);
+        RysujCieciePoziome(c, krzywa, 300, 200, {}, opis);
+        EXPECT_EQ(PoPiorze(c.Zapis(), "pioro 0 128 0 2"), p.oczekiwane) << p.punkt_obliczeniowy;
+    }
+}
+
+// A case far outside the picture is clamped to the pixel range as the design
+// point is (run under the sanitizer: no overflow on the way).
+TEST(RysunekCieciaPoziomego, DalekiPrzypadek) {
+    constexpr int maks = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
+    TOpisWykresu opis;
+    opis.punkt_obliczeniowy.reset();
+    opis.przypadki = {{0, 3e38f, -3e38f, true, true}, {0, -1e38f, 0, false, false}};
+    TKanwaZapisujaca c(600, 400);
+    RysujCieciePoziome(c, {}, 300, 200, {20, 20, 20}, opis, {1e6, 1e6});
+    const TZapis oczekiwane = {
+        "elipsa " + std::to_string(maks) + " " + std::to_string(maks) + " " + std::to_string(maks) +
+            " " + std::to_string(maks),
+        "elipsa " + std::to_string(min) + " 197 " + std::to_string(min) + " 203"};
+    EXPECT_EQ(c.Tylko("elipsa"), oczekiwane);
+}
+
+// The vertical diagram's cases at (|MEd|, N) on their curve's side, the
+// curves themselves as before.
+TEST(RysunekCieciaPionowego, PrzypadkiObciazenia) {
+    TCieciePionowe ciecie;
+    ciecie.krzywa1 = {{100, 0}};
+    ciecie.krzywa2 = {{100, 0}};
+    TOpisPionowego opis;
+    opis.przypadki = {{100, 1000, 1, true, false}, {80, -500, 2, false, true}};
+    TKanwaZapisujaca c(600, 400);
+    RysujCieciePionowe(c, ciecie, 300, 300, {}, DzialkiPoczatkowe(true), {}, opis);
+    // M · √50 · 0,05 across, N · 0,1 · 10 · 0,05 up: 100 kNm is 35,36 pixels
+    // right, 80 kNm 28,28 left; 1000 kN 50 pixels up, −500 kN 25 down.
+    // clang-format off
+    const TZapis oczekiwane = {
+        "pioro 0 255 0 2", "przesun 335 300",
+        "pioro 128 0 0 2", "przesun 265 300",
+        "pioro 0 100 0 1", "pedzel 0 100 0", "elipsa 332 247 338 253",
+        "pioro 0 0 0 2", "pedzel 255 128 0", "elipsa 267 320 277 330",
+    };
+    // clang-format on
+    const TZapis& z = c.Zapis();
+    ASSERT_GE(z.size(), oczekiwane.size());
+    EXPECT_EQ(TZapis(z.end() - oczekiwane.size(), z.end()), oczekiwane);
 }

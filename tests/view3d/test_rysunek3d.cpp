@@ -40,9 +40,9 @@ TZapis Doklej(TZapis a, const TZapis& b) {
 const TZapis poczatek_z_gory = {
     "pedzel 255 255 255", "prostokat 0 0 400 400",
     "pioro 0 0 0 2",      "czcionka zwykla",
-    "przesun 200 300",    "linia 300 300", "tekst 300 300 Mx",
-    "przesun 200 300",    "linia 200 250", "tekst 200 250 My",
-    "przesun 200 300",    "linia 200 300", "tekst 200 300 N",
+    "przesun 200 300",    "linia 300 300", "tekst 300 300 Mx [kNm]",
+    "przesun 200 300",    "linia 200 250", "tekst 200 250 My [kNm]",
+    "przesun 200 300",    "linia 200 300", "tekst 200 300 N [kN]",
     "pioro 0 0 255 1",
 };
 // clang-format on

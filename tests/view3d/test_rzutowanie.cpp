@@ -56,9 +56,9 @@ TEST(RysujOsie, WidokPoczatkowy) {
     // clang-format off
     const TZapis oczekiwane = {
         "pioro 0 0 0 2", "czcionka zwykla",
-        "przesun 300 600", "linia 175 619", "tekst 175 619 Mx",
-        "przesun 300 600", "linia 83 589",  "tekst 83 589 My",
-        "przesun 300 600", "linia 300 102", "tekst 300 102 N",
+        "przesun 300 600", "linia 175 619", "tekst 175 619 Mx [kNm]",
+        "przesun 300 600", "linia 83 589",  "tekst 83 589 My [kNm]",
+        "przesun 300 600", "linia 300 102", "tekst 300 102 N [kN]",
     };
     // clang-format on
     EXPECT_EQ(c.Zapis(), oczekiwane);
@@ -115,9 +115,9 @@ TEST(RysujOsie, WidokZGoryZwijaOsN) {
     // clang-format off
     const TZapis oczekiwane = {
         "pioro 0 0 0 2", "czcionka zwykla",
-        "przesun 300 600", "linia 175 383", "tekst 175 383 Mx",
-        "przesun 300 600", "linia 83 725",  "tekst 83 725 My",
-        "przesun 300 600", "linia 300 600", "tekst 300 600 N",
+        "przesun 300 600", "linia 175 383", "tekst 175 383 Mx [kNm]",
+        "przesun 300 600", "linia 83 725",  "tekst 83 725 My [kNm]",
+        "przesun 300 600", "linia 300 600", "tekst 300 600 N [kN]",
     };
     // clang-format on
     EXPECT_EQ(c.Zapis(), oczekiwane);
