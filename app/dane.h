@@ -117,6 +117,8 @@ class Tfrm_Dane : public QWidget {
     TPanel* pnl_LogoWTQ_ = nullptr;
     TObraz* img_LogoWTQ_ = nullptr;
     QLabel* lbl_y_sc_ = nullptr;
+    // The sign convention of the section frame, beside the preview.
+    QLabel* lbl_Konwencja_ = nullptr;
     QPushButton* btn_Anuluj_ = nullptr;
     QPushButton* btn_OK_Dane_ = nullptr;
     QRadioButton* rb_polow_wysokosci_ = nullptr;

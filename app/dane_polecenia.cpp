@@ -169,6 +169,9 @@ void Tfrm_Dane::UstawJezyk(TJezyk jezyk) {
     btn_Wczytaj_->setText(t(przycisk_wczytaj_dane));
     btn_Zapisz_->setText(t(przycisk_zapisz_dane));
     img_LogoWTQ_->setToolTip(t(podpowiedz_logo));
+    lbl_Konwencja_->setText(t(konwencja_skrot));
+    lbl_Konwencja_->setToolTip(t(konwencja_pelna));
+    img_Przekroj_->setToolTip(t(konwencja_pelna));
     pgc_Zakladki_->setTabText(prostokat, t(zakladka_prostokat));
     pgc_Zakladki_->setTabText(teownik, t(zakladka_teownik));
     pgc_Zakladki_->setTabText(dwuteownik, t(zakladka_dwuteownik));

@@ -269,6 +269,7 @@ void Tfrm_Zelvora3D::FormCreate() {
     y0_przekroju_ = p.y;
     UstawPolecenia(StanPolecen({}, TZdarzenieOkna::utworzenie_okna, false));
     pierwsza_aktywacja_ = true;
+    UstawPodpowiedziCiecia();
     FormResize();
 }
 
@@ -283,8 +284,9 @@ void Tfrm_Zelvora3D::PolaczZdarzenia() {
                     if (wybrany) WybierzRodzajCiecia(pionowe);
                 }));
     }
-    lbe_Dzialka_osX_->installEventFilter(this);
-    lbe_Dzialka_osY_->installEventFilter(this);
+    for (QWidget* e : std::initializer_list<QWidget*>{lbe_Dzialka_osX_, lbe_Dzialka_osY_, lbe_MomX_,
+                                                      lbe_MomY_, lbe_Sila_, lbe_Kat1_, lbe_Kat2_})
+        e->installEventFilter(this);
     // Held, the picture shows the drag cursor; the diagram itself does not move.
     img_Przekroj_->na_nacisniecie =
         Bezpiecznie([this](QMouseEvent*) { img_Przekroj_->setCursor(Qt::DragMoveCursor); });

@@ -7,9 +7,13 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "app/polecenia.h"
 #include "app/widok_okna.h"
@@ -144,6 +148,12 @@ class Tfrm_Zelvora3D : public QWidget {
     // diagram starts with, no cut shown.
     void WybierzRodzajCiecia(bool pionowe);
     void lbe_dzialka_osXYKeyDown(int klawisz);
+    // Enter in a cut edit draws the cut as "Pokaż przekrój" does.
+    void lbe_CieciaKeyDown(int klawisz);
+    void UstawPodpowiedziCiecia();
+    // The design check's memo line: one at a time, for the cut shown.
+    void DopiszLinieSprawdzenia(const std::string& linia);
+    void UsunLinieSprawdzenia();
     // The tick edits written with the spacings the window chose, then read
     // back as typed ones are: the diagram draws what they show.
     void UstawDzialki(double X, double Y);
@@ -242,6 +252,9 @@ class Tfrm_Zelvora3D : public QWidget {
     int32_t alfa_przy_nacisnieciu_ = 0;
     int32_t beta_przy_nacisnieciu_ = 0;
     TKolko kolko_;
+
+    // The memo line of the shown horizontal cut's check: its block and text.
+    std::optional<std::pair<int, QString>> linia_sprawdzenia_;
 
     bool rysunki_nieaktualne_ = true;
     int liczba_odrysowan_ = 0;

@@ -253,6 +253,13 @@ enum TPozycja : int32_t {
     // Cut diagrams fitted to their picture.
     menu_dopasuj,
     uzycie_skala,
+    // Results window: conventions on the screen and the load cases.
+    sprawdzenie_przy_sile,
+    konwencja_skrot,
+    konwencja_pelna,
+    podpowiedz_MEdx,
+    podpowiedz_MEdy,
+    podpowiedz_sily,
 
     liczba_pozycji
 };
