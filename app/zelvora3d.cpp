@@ -77,6 +77,8 @@ Tfrm_Zelvora3D::Tfrm_Zelvora3D(QWidget* rodzic) : QWidget(rodzic) {
 Tfrm_Zelvora3D::~Tfrm_Zelvora3D() {
     // The workers post to this window: they must be gone before it is.
     PrzerwijObliczenia();
+    // Its table is this window's member, gone before the children are.
+    delete std::exchange(okno_przypadkow_, nullptr);
 }
 
 void Tfrm_Zelvora3D::UtworzKontrolki() {
@@ -84,6 +86,7 @@ void Tfrm_Zelvora3D::UtworzKontrolki() {
     UtworzWidok();
     UtworzPrzekroj();
     UtworzWykres();
+    UtworzPrzypadki();
 }
 
 void Tfrm_Zelvora3D::UtworzPrzyciski() {
@@ -308,6 +311,7 @@ void Tfrm_Zelvora3D::PolaczZdarzenia() {
     img_Wykres_->na_ruch = Bezpiecznie([this](QMouseEvent* e) { img_Wykres_MouseMove(e); });
     img_Wykres_->na_zwolnienie = Bezpiecznie([this](QMouseEvent* e) { img_Wykres_MouseUp(e); });
     img_Wykres_->na_kolko = Bezpiecznie([this](QWheelEvent* e) { img_Wykres_Wheel(e); });
+    PolaczPrzypadki();
     img_Polski_->na_klikniecie = Bezpiecznie([this] { img_Polski_Click(); });
     img_English_->na_klikniecie = Bezpiecznie([this] { img_English_Click(); });
     img_LogoWTQ_->na_klikniecie = Bezpiecznie([this] { img_LogoWTQ_Click(); });

@@ -3,6 +3,7 @@
 // the diagram and the mouse on the cut picture.
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -147,6 +148,7 @@ void Tfrm_Zelvora3D::lbe_CieciaKeyDown(int klawisz) {
 }
 
 bool Tfrm_Zelvora3D::eventFilter(QObject* obiekt, QEvent* e) {
+    if (obiekt == img_Przekroj_ && e->type() == QEvent::Leave) lbl_Kursor_->hide();
     if (e->type() == QEvent::KeyPress) {
         // Before the key acts on the text, as the handlers expect.
         const int klawisz = static_cast<QKeyEvent*>(e)->key();

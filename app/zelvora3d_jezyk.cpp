@@ -60,4 +60,5 @@ void Tfrm_Zelvora3D::UstawJezyk() {
     pumi_Zapisz_->setText(t(menu_zapisz));
     pumi_Dopasuj_->setText(t(menu_dopasuj));
     dane_->UstawJezyk(jezyk_);
+    UstawJezykPrzypadkow();
 }

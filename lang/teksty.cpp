@@ -521,6 +521,52 @@ const char* const teksty[2 * liczba_pozycji] = {
     "the side y > 0. Enter draws the cut.",
     "N [kN]: siła osiowa, N > 0: ściskanie. Enter rysuje przekrój.",
     "N [kN]: axial force, N > 0: compression. Enter draws the cut.",
+    // The window program's command line.
+    "Użycie: zelvora [PLIK-PRZEKROJU] [--loads PLIK-OBCIĄŻEŃ]",
+    "Usage: zelvora [SECTION-FILE] [--loads LOAD-FILE]",
+    // %1: the argument, quoted
+    "Wiersz poleceń: nieznana opcja %1.", "Command line: unknown option %1.",
+    "Wiersz poleceń: opcja --loads wymaga nazwy pliku.",
+    "Command line: the option --loads needs a file name.",
+    // %1: the argument, quoted
+    "Wiersz poleceń: %1 – podano już ten rodzaj pliku.",
+    "Command line: %1 – a file of this kind was already given.",
+    // The load cases: the command in the popup menus, the marks' switch
+    "Przypadki obciążeń…", "Load cases…",
+    "Przypadki na powierzchni", "Load cases on the surface",
+    // The load-case window: its title, the columns, the commands
+    "Przypadki obciążeń", "Load cases",
+    "Nazwa", "Name",
+    "N [kN]", "N [kN]",
+    "MEdx [kNm]", "MEdx [kNm]",
+    "MEdy [kNm]", "MEdy [kNm]",
+    "MRd [kNm]", "MRd [kNm]",
+    "MEd/MRd", "MEd/MRd",
+    "Wynik", "Result",
+    "Dodaj", "Add",
+    "Usuń", "Delete",
+    "Wklej", "Paste",
+    "Wczytaj…", "Import…",
+    "Zapisz…", "Export…",
+    "Wyniki do CSV…", "Results to CSV…",
+    "Przekrój pionowy przez przypadek", "Vertical cut through case",
+    // Above the table, before the governing case is known
+    "Przypadki zostaną sprawdzone po obliczeniach.", "The cases are checked once the surface is computed.",
+    "Brak przypadków do sprawdzenia.", "No cases to check.",
+    // %1: the case (one of the two items below); %2: MEd/MRd; %3: the verdict
+    "Decydujący: %1: MEd/MRd = %2 – %3", "Governing: %1: MEd/MRd = %2 – %3",
+    // %1: the row number
+    "wiersz %1", "row %1",
+    // %1: the case's name; %2: the row number
+    "%1 (wiersz %2)", "%1 (row %2)",
+    // The load-case window's file dialogs, and what its export leaves out
+    "Wczytaj plik obciążeń", "Import a load file",
+    "Zapisz plik obciążeń", "Export a load file",
+    "Pliki obciążeń (*.txt);;Wszystkie pliki (*)", "Load files (*.txt);;All files (*)",
+    "Zapisz wyniki przypadków", "Save the results of the cases",
+    "CSV (*.csv);;Wszystkie pliki (*)", "CSV (*.csv);;All files (*)",
+    // %1: how many
+    "Wierszy z błędami nie zapisano: %1.", "Rows with errors not exported: %1.",
 };
 // clang-format on
 
