@@ -101,6 +101,10 @@ void Tfrm_Dane::UtworzKontrolki() {
                        "lbl_y_sc_");
     lbl_y_sc_->move(425, 80);
     lbl_y_sc_->adjustSize();
+    // In the strip between the centroid line and the preview, clear of both.
+    lbl_Konwencja_ = Nazwij(new QLabel(TekstStartowy(konwencja_skrot), this), "lbl_Konwencja_");
+    lbl_Konwencja_->setGeometry(535, 80, 255, 26);
+    lbl_Konwencja_->setToolTip(TekstStartowy(konwencja_pelna));
     btn_Anuluj_ = Przycisk(this, "btn_Anuluj_", przycisk_anuluj, {605, 56, 75, 25});
     btn_OK_Dane_ = Przycisk(this, "btn_OK_Dane_", przycisk_ok, {705, 56, 75, 25});
     rb_polow_wysokosci_ = Nazwij(new QRadioButton(TekstStartowy(os_w_polowie_wysokosci), this),
@@ -116,6 +120,7 @@ void Tfrm_Dane::UtworzKontrolki() {
     img_Przekroj_ = Nazwij(new TObraz(pnl_Przekroj_), "img_Przekroj_");
     img_Przekroj_->setGeometry(pnl_Przekroj_->contentsRect());
     img_Przekroj_->setCursor(Qt::CrossCursor);
+    img_Przekroj_->setToolTip(TekstStartowy(konwencja_pelna));
 
     UtworzBeton();
     UtworzStal();

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ class Tfrm_Dane : public QWidget {
     // The file dialogs the window asks for.
     void UstawDialogi(std::unique_ptr<TDialogi> dialogi);
 
+    // Loads a section file as "Wczytaj dane" does and hands it over as OK
+    // does. A file that cannot be read throws and changes nothing; a field the
+    // hand-over refuses is shown in the window, focused, with the reason.
+    void WczytajIPrzyjmij(const std::string& nazwa);
+
     // Refresh: bar rows, captions, the centroid line and the preview.
     void OdswiezDane();
 
@@ -99,6 +105,13 @@ class Tfrm_Dane : public QWidget {
     void PokazDane(const TDanePrzekroju& d);
     // Shows why a hand-over was refused and takes the user to the field.
     void PokazOdmowe(const TPowod& powod);
+    // The fields to the section model: the reason when it refuses them, else
+    // "accepted" is reported.
+    std::optional<TPowod> PrzekazDoModelu();
+    // A file's shape must be one of the tabs.
+    void SprawdzRodzaj(const std::string& nazwa, const TDanePrzekroju& d);
+    // Loaded data in the fields, on its shape's tab.
+    void PokazWczytane(const TDanePrzekroju& d);
     // The fields that hold real numbers: the described ones and every bar cell.
     std::vector<QLineEdit*> PolaLiczbRzeczywistych() const;
     // A field the focus has left.
@@ -117,6 +130,8 @@ class Tfrm_Dane : public QWidget {
     TPanel* pnl_LogoWTQ_ = nullptr;
     TObraz* img_LogoWTQ_ = nullptr;
     QLabel* lbl_y_sc_ = nullptr;
+    // The sign convention of the section frame, beside the preview.
+    QLabel* lbl_Konwencja_ = nullptr;
     QPushButton* btn_Anuluj_ = nullptr;
     QPushButton* btn_OK_Dane_ = nullptr;
     QRadioButton* rb_polow_wysokosci_ = nullptr;

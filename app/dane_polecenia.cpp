@@ -76,13 +76,32 @@ void Tfrm_Dane::PokazDane(const TDanePrzekroju& d) {
 }
 
 void Tfrm_Dane::btn_OK_Dane_Click() {
-    TPowod powod;
-    if (!TGlobal::PrzekazDane(Pola(), &powod)) {
-        PokazOdmowe(powod);
+    if (const std::optional<TPowod> odmowa = PrzekazDoModelu()) {
+        PokazOdmowe(*odmowa);
         return;
     }
-    zdarzenia_.przyjete();
     hide();
+}
+
+std::optional<TPowod> Tfrm_Dane::PrzekazDoModelu() {
+    TPowod powod;
+    if (!TGlobal::PrzekazDane(Pola(), &powod)) return powod;
+    zdarzenia_.przyjete();
+    return std::nullopt;
+}
+
+void Tfrm_Dane::WczytajIPrzyjmij(const std::string& nazwa) {
+    TDanePrzekroju d = Dane();
+    // A file that cannot be read, or names no tab, changes nothing shown.
+    WczytajDane(nazwa, d);
+    SprawdzRodzaj(nazwa, d);
+    PokazWczytane(d);
+    if (const std::optional<TPowod> odmowa = PrzekazDoModelu()) {
+        // The field at fault, in the window, for the user to mend.
+        show();
+        raise();
+        PokazOdmowe(*odmowa);
+    }
 }
 
 void Tfrm_Dane::PokazOdmowe(const TPowod& powod) {
@@ -126,11 +145,20 @@ void Tfrm_Dane::btn_Wczytaj_Click() {
         throw;
     }
     PokazDane(d);
+    SprawdzRodzaj(plik->nazwa, d);
+    PokazWczytane(d);
+}
+
+void Tfrm_Dane::SprawdzRodzaj(const std::string& nazwa, const TDanePrzekroju& d) {
     if (d.rodzaj_belki < prostokat || d.rodzaj_belki > dwuteownik) {
         throw TBladDanych(
-            Zdanie(MiejsceWPliku(plik->nazwa),
+            Zdanie(MiejsceWPliku(nazwa),
                    Komunikat(rodzaj_spoza_zakladek, {std::to_string(d.rodzaj_belki)})));
     }
+}
+
+void Tfrm_Dane::PokazWczytane(const TDanePrzekroju& d) {
+    PokazDane(d);
     {
         const QSignalBlocker bez_zdarzen(pgc_Zakladki_);
         pgc_Zakladki_->setCurrentIndex(d.rodzaj_belki);
@@ -169,6 +197,9 @@ void Tfrm_Dane::UstawJezyk(TJezyk jezyk) {
     btn_Wczytaj_->setText(t(przycisk_wczytaj_dane));
     btn_Zapisz_->setText(t(przycisk_zapisz_dane));
     img_LogoWTQ_->setToolTip(t(podpowiedz_logo));
+    lbl_Konwencja_->setText(t(konwencja_skrot));
+    lbl_Konwencja_->setToolTip(t(konwencja_pelna));
+    img_Przekroj_->setToolTip(t(konwencja_pelna));
     pgc_Zakladki_->setTabText(prostokat, t(zakladka_prostokat));
     pgc_Zakladki_->setTabText(teownik, t(zakladka_teownik));
     pgc_Zakladki_->setTabText(dwuteownik, t(zakladka_dwuteownik));

@@ -26,6 +26,7 @@
 #include "app/komunikaty.h"
 #include "app/kontrolki.h"
 #include "app/obrazki.h"
+#include "app/przypadki.h"
 #include "common/liczby.h"
 #include "engine/model.h"
 #include "engine/obliczenia.h"
@@ -77,6 +78,8 @@ Tfrm_Zelvora3D::Tfrm_Zelvora3D(QWidget* rodzic) : QWidget(rodzic) {
 Tfrm_Zelvora3D::~Tfrm_Zelvora3D() {
     // The workers post to this window: they must be gone before it is.
     PrzerwijObliczenia();
+    // Its table is this window's member, gone before the children are.
+    delete std::exchange(okno_przypadkow_, nullptr);
 }
 
 void Tfrm_Zelvora3D::UtworzKontrolki() {
@@ -84,6 +87,7 @@ void Tfrm_Zelvora3D::UtworzKontrolki() {
     UtworzWidok();
     UtworzPrzekroj();
     UtworzWykres();
+    UtworzPrzypadki();
 }
 
 void Tfrm_Zelvora3D::UtworzPrzyciski() {
@@ -269,6 +273,7 @@ void Tfrm_Zelvora3D::FormCreate() {
     y0_przekroju_ = p.y;
     UstawPolecenia(StanPolecen({}, TZdarzenieOkna::utworzenie_okna, false));
     pierwsza_aktywacja_ = true;
+    UstawPodpowiedziCiecia();
     FormResize();
 }
 
@@ -283,8 +288,9 @@ void Tfrm_Zelvora3D::PolaczZdarzenia() {
                     if (wybrany) WybierzRodzajCiecia(pionowe);
                 }));
     }
-    lbe_Dzialka_osX_->installEventFilter(this);
-    lbe_Dzialka_osY_->installEventFilter(this);
+    for (QWidget* e : std::initializer_list<QWidget*>{lbe_Dzialka_osX_, lbe_Dzialka_osY_, lbe_MomX_,
+                                                      lbe_MomY_, lbe_Sila_, lbe_Kat1_, lbe_Kat2_})
+        e->installEventFilter(this);
     // Held, the picture shows the drag cursor; the diagram itself does not move.
     img_Przekroj_->na_nacisniecie =
         Bezpiecznie([this](QMouseEvent*) { img_Przekroj_->setCursor(Qt::DragMoveCursor); });
@@ -306,6 +312,7 @@ void Tfrm_Zelvora3D::PolaczZdarzenia() {
     img_Wykres_->na_ruch = Bezpiecznie([this](QMouseEvent* e) { img_Wykres_MouseMove(e); });
     img_Wykres_->na_zwolnienie = Bezpiecznie([this](QMouseEvent* e) { img_Wykres_MouseUp(e); });
     img_Wykres_->na_kolko = Bezpiecznie([this](QWheelEvent* e) { img_Wykres_Wheel(e); });
+    PolaczPrzypadki();
     img_Polski_->na_klikniecie = Bezpiecznie([this] { img_Polski_Click(); });
     img_English_->na_klikniecie = Bezpiecznie([this] { img_English_Click(); });
     img_LogoWTQ_->na_klikniecie = Bezpiecznie([this] { img_LogoWTQ_Click(); });

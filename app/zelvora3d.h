@@ -7,14 +7,22 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "app/argumenty_okna.h"
 #include "app/polecenia.h"
 #include "app/widok_okna.h"
 #include "cuts/ciecia.h"
+#include "cuts/przypadki_rysunku.h"
 #include "cuts/rysunek_ciecia.h"
+#include "cuts/tabela_przypadkow.h"
 #include "cuts/wartosci_ciecia.h"
 #include "engine/obliczenia.h"
 #include "engine/poziomy.h"
@@ -23,6 +31,7 @@
 
 class QAction;
 class QGroupBox;
+class QLabel;
 class QMenu;
 class QMouseEvent;
 class QWheelEvent;
@@ -35,6 +44,7 @@ class QSlider;
 class QTimer;
 class TDialogi;
 class Tfrm_Dane;
+class Tfrm_Przypadki;
 class TEdycjaZEtykieta;
 class TGoraDol;
 class TObraz;
@@ -79,6 +89,15 @@ class Tfrm_Zelvora3D : public QWidget {
 
     // Applies the text table of the current language to every control.
     void UstawJezyk();
+
+    // The files of the command line: the section loaded and handed over, the
+    // load cases into the table; or the message about the arguments.
+    void OtworzPliki(const TArgumentyOkna& pliki, const std::optional<TBlad>& zle_argumenty);
+    // The load-case window, created with this one and hidden until asked for.
+    Tfrm_Przypadki* OknoPrzypadkow() const { return okno_przypadkow_; }
+    const TTabelaPrzypadkow& Przypadki() const { return przypadki_; }
+    // No case waits for its check.
+    bool PrzypadkiPoliczone() const { return !liczenie_przypadkow_; }
 
     // The save dialogs and the printer the window asks for.
     void UstawDialogi(std::unique_ptr<TDialogi> dialogi);
@@ -144,6 +163,12 @@ class Tfrm_Zelvora3D : public QWidget {
     // diagram starts with, no cut shown.
     void WybierzRodzajCiecia(bool pionowe);
     void lbe_dzialka_osXYKeyDown(int klawisz);
+    // Enter in a cut edit draws the cut as "Pokaż przekrój" does.
+    void lbe_CieciaKeyDown(int klawisz);
+    void UstawPodpowiedziCiecia();
+    // The design check's memo line: one at a time, for the cut shown.
+    void DopiszLinieSprawdzenia(const std::string& linia);
+    void UsunLinieSprawdzenia();
     // The tick edits written with the spacings the window chose, then read
     // back as typed ones are: the diagram draws what they show.
     void UstawDzialki(double X, double Y);
@@ -157,6 +182,23 @@ class Tfrm_Zelvora3D : public QWidget {
     // Fits the shown cut's diagram to its picture and sets the tick edits
     // to the spacings chosen.
     void pumi_Dopasuj_Click();
+
+    // The load cases: their window, their check a portion at a time, a case
+    // taken into the cuts, their marks, the values under the mouse.
+    void UtworzPrzypadki();
+    void PolaczPrzypadki();
+    void UstawJezykPrzypadkow();
+    void pumi_Przypadki_Click();
+    void PrzypadkiZmienione();
+    void UsunWynikiPrzypadkow();
+    void LiczPrzypadki();
+    void KrokPrzypadkow();
+    std::vector<TZnacznikPrzypadku> ZnacznikiPrzypadkow() const;
+    bool PokazZnaczniki() const;
+    void WybierzPrzypadek(size_t i);
+    void PrzekrojPionowyPrzezPrzypadek(size_t i);
+    void img_Przekroj_MouseMove(QMouseEvent* e);
+    void WczytajPrzypadki(const std::string& nazwa);
 
     void img_Polski_Click();
     void img_English_Click();
@@ -208,8 +250,13 @@ class Tfrm_Zelvora3D : public QWidget {
     QAction* pumi_Drukuj_ = nullptr;
     QAction* pumi_Zapisz_ = nullptr;
     QAction* pumi_Dopasuj_ = nullptr;
+    QMenu* pum_Wykres_ = nullptr;
+    QAction* pumi_Przypadki_ = nullptr;
+    QAction* pumi_PokazPrzypadki_ = nullptr;
+    QLabel* lbl_Kursor_ = nullptr;
     std::unique_ptr<TDialogi> dialogi_;
     Tfrm_Dane* dane_ = nullptr;
+    Tfrm_Przypadki* okno_przypadkow_ = nullptr;
 
     // State of the window.
     bool pierwsza_aktywacja_ = true;
@@ -242,6 +289,14 @@ class Tfrm_Zelvora3D : public QWidget {
     int32_t alfa_przy_nacisnieciu_ = 0;
     int32_t beta_przy_nacisnieciu_ = 0;
     TKolko kolko_;
+
+    // The load cases, and where their check goes on.
+    TTabelaPrzypadkow przypadki_;
+    size_t nastepny_przypadek_ = 0;
+    bool liczenie_przypadkow_ = false;
+
+    // The memo line of the shown horizontal cut's check: its block and text.
+    std::optional<std::pair<int, QString>> linia_sprawdzenia_;
 
     bool rysunki_nieaktualne_ = true;
     int liczba_odrysowan_ = 0;

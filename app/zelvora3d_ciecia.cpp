@@ -3,9 +3,12 @@
 // the diagram and the mouse on the cut picture.
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "app/aplikacja.h"
 #include "app/komunikaty.h"
@@ -44,9 +47,36 @@ void Tfrm_Zelvora3D::LiczCieciePoziome() {
     x0_przekroju_ = ciecie_poziome_.x0_przekroju;
     y0_przekroju_ = ciecie_poziome_.y0_przekroju;
     pokaz_ciecie_poziome_ = true;
-    mem_Oblicz_->appendPlainText(
-        QString::fromStdString(LiniaSprawdzenia(KrzywaCieciaPoziomego(ramki_), w.punkt, jezyk_)));
+    UsunLinieSprawdzenia();
+    DopiszLinieSprawdzenia(
+        LiniaSprawdzenia(KrzywaCieciaPoziomego(ramki_), w.sila, w.punkt, jezyk_));
     Odrysuj();
+}
+
+void Tfrm_Zelvora3D::DopiszLinieSprawdzenia(const std::string& linia) {
+    const QString tekst = QString::fromStdString(linia);
+    mem_Oblicz_->appendPlainText(tekst);
+    linia_sprawdzenia_ = {mem_Oblicz_->document()->blockCount() - 1, tekst};
+}
+
+void Tfrm_Zelvora3D::UsunLinieSprawdzenia() {
+    if (!linia_sprawdzenia_) return;
+    const auto [numer, tekst] = *std::exchange(linia_sprawdzenia_, std::nullopt);
+    // The memo may have been cleared since: only the line itself goes.
+    const QTextBlock blok = mem_Oblicz_->document()->findBlockByNumber(numer);
+    if (!blok.isValid() || blok.text() != tekst) return;
+    QTextCursor kursor(blok);
+    if (blok.previous().isValid()) {
+        // With the line break before it.
+        kursor.movePosition(QTextCursor::PreviousBlock);
+        kursor.movePosition(QTextCursor::EndOfBlock);
+        kursor.setPosition(blok.position() + blok.length() - 1, QTextCursor::KeepAnchor);
+    } else if (blok.next().isValid()) {
+        kursor.setPosition(blok.next().position(), QTextCursor::KeepAnchor);
+    } else {
+        kursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    }
+    kursor.removeSelectedText();
 }
 
 void Tfrm_Zelvora3D::LiczCieciePionowe() {
@@ -57,6 +87,8 @@ void Tfrm_Zelvora3D::LiczCieciePionowe() {
     x0_przekroju_ = ciecie_pionowe_.x0_przekroju;
     y0_przekroju_ = ciecie_pionowe_.y0_przekroju;
     pokaz_ciecie_pionowe_ = true;
+    // The check line belongs to a horizontal cut no longer shown.
+    UsunLinieSprawdzenia();
     Odrysuj();
 }
 
@@ -69,6 +101,7 @@ void Tfrm_Zelvora3D::WybierzRodzajCiecia(bool pionowe) {
     lbe_Kat2_->setEnabled(pionowe);
     if (pokaz_powierzchnie_) btn_Przekroj_->setEnabled(true);
     pokaz_ciecie_poziome_ = pokaz_ciecie_pionowe_ = false;
+    UsunLinieSprawdzenia();
     const TDzialki dzialki = DzialkiPoczatkowe(pionowe);
     UstawDzialki(dzialki.X, dzialki.Y);
     powiekszenie_przekroju_ = {};
@@ -108,14 +141,32 @@ void Tfrm_Zelvora3D::lbe_dzialka_osXYKeyDown(int klawisz) {
     if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) Odrysuj();
 }
 
+void Tfrm_Zelvora3D::lbe_CieciaKeyDown(int klawisz) {
+    if (klawisz != Qt::Key_Return && klawisz != Qt::Key_Enter) return;
+    // As "Pokaż przekrój" does, when it could be clicked.
+    if (btn_Przekroj_->isEnabled()) btn_Przekroj_Click();
+}
+
 bool Tfrm_Zelvora3D::eventFilter(QObject* obiekt, QEvent* e) {
-    if (e->type() == QEvent::KeyPress &&
-        (obiekt == lbe_Dzialka_osX_ || obiekt == lbe_Dzialka_osY_)) {
-        // Before the key acts on the text, as the handler expects.
+    if (obiekt == img_Przekroj_ && e->type() == QEvent::Leave) lbl_Kursor_->hide();
+    if (e->type() == QEvent::KeyPress) {
+        // Before the key acts on the text, as the handlers expect.
         const int klawisz = static_cast<QKeyEvent*>(e)->key();
-        Obsluz([&] { lbe_dzialka_osXYKeyDown(klawisz); });
+        if (obiekt == lbe_Dzialka_osX_ || obiekt == lbe_Dzialka_osY_) {
+            Obsluz([&] { lbe_dzialka_osXYKeyDown(klawisz); });
+        } else if (obiekt == lbe_MomX_ || obiekt == lbe_MomY_ || obiekt == lbe_Sila_ ||
+                   obiekt == lbe_Kat1_ || obiekt == lbe_Kat2_) {
+            Obsluz([&] { lbe_CieciaKeyDown(klawisz); });
+        }
     }
     return QWidget::eventFilter(obiekt, e);
+}
+
+void Tfrm_Zelvora3D::UstawPodpowiedziCiecia() {
+    const auto t = [this](TPozycja p) { return QString::fromUtf8(Tekst(p, jezyk_)); };
+    lbe_MomX_->setToolTip(t(podpowiedz_MEdx));
+    lbe_MomY_->setToolTip(t(podpowiedz_MEdy));
+    lbe_Sila_->setToolTip(t(podpowiedz_sily));
 }
 
 TWartosciCiecia Tfrm_Zelvora3D::WartosciCiecia() const {

@@ -49,6 +49,7 @@ void Tfrm_Zelvora3D::UstawJezyk() {
         t(rb_Pionowy_->isChecked() ? podzial_y_kn : podzial_y_knm));
 
     img_LogoWTQ_->setToolTip(t(podpowiedz_logo));
+    UstawPodpowiedziCiecia();
     UstawPodpowiedz(tb_Alfa_, obrot_w_pionie);
     UstawPodpowiedz(tb_Beta_, obrot_w_poziomie);
     UstawPodpowiedz(tb_zi_, skala_x);
@@ -59,4 +60,5 @@ void Tfrm_Zelvora3D::UstawJezyk() {
     pumi_Zapisz_->setText(t(menu_zapisz));
     pumi_Dopasuj_->setText(t(menu_dopasuj));
     dane_->UstawJezyk(jezyk_);
+    UstawJezykPrzypadkow();
 }

@@ -23,6 +23,7 @@ void Tfrm_Zelvora3D::DanePrzyjete() {
     mem_Oblicz_->clear();
     pb_Obliczenia_->setValue(0);
     pokaz_powierzchnie_ = pokaz_ciecie_poziome_ = pokaz_ciecie_pionowe_ = false;
+    UsunWynikiPrzypadkow();
     Odrysuj();
 }
 
@@ -35,6 +36,7 @@ void Tfrm_Zelvora3D::btn_Oblicz_Click() {
     pb_Obliczenia_->setValue(0);
     UstawPolecenia(StanPolecen(Polecenia(), TZdarzenieOkna::start_obliczen, false));
     pokaz_powierzchnie_ = pokaz_ciecie_poziome_ = pokaz_ciecie_pionowe_ = false;
+    UsunWynikiPrzypadkow();
     {
         TKanwaQt wykres(img_Wykres_->Bitmapa());
         TKanwaQt przekroj(img_Przekroj_->Bitmapa());
@@ -89,6 +91,7 @@ void Tfrm_Zelvora3D::tim_Stoper_Timer() {
     mem_Oblicz_->appendPlainText(QString::fromUtf8(Tekst(obliczenia_zakonczone, jezyk_)));
     UstawPolecenia(StanPolecen(Polecenia(), TZdarzenieOkna::koniec_obliczen,
                                rb_Poziomy_->isChecked() || rb_Pionowy_->isChecked()));
+    LiczPrzypadki();
     Odrysuj();
 }
 

@@ -2,6 +2,7 @@
 // track bars, the up-downs of their ranges, the splitter and resizing.
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QSlider>
@@ -12,6 +13,7 @@
 #include "app/zelvora3d.h"
 #include "common/qt/kanwa_qt.h"
 #include "cuts/sprawdzenie.h"
+#include "view3d/przypadki3d.h"
 #include "view3d/rysunek3d.h"
 
 namespace {
@@ -52,20 +54,29 @@ void Tfrm_Zelvora3D::FormPaint() {
     TKanwaQt wykres(img_Wykres_->Bitmapa());
     TKanwaQt przekroj(img_Przekroj_->Bitmapa());
     CzyscObrazy(wykres, przekroj);
-    if (pokaz_powierzchnie_) RysujPowierzchnie(wykres, ramki_, widok_);
+    if (pokaz_powierzchnie_) RysujPowierzchnie(wykres, ramki_, widok_, jezyk_);
     // The cut edits as they read now; the window keeps the spacings drawn.
     const TWartosciCiecia w = WartosciCiecia();
     if (pokaz_ciecie_poziome_ || pokaz_ciecie_pionowe_) dzialki_ = w.dzialki;
+    const std::vector<TZnacznikPrzypadku> przypadki = ZnacznikiPrzypadkow();
     if (pokaz_ciecie_poziome_) {
-        RysujCieciePoziome3D(wykres, ramki_, ciecie_poziome_, widok_);
+        RysujCieciePoziome3D(wykres, ramki_, ciecie_poziome_, widok_, jezyk_);
+        TOpisWykresu opis = OpisWykresu(w);
+        opis.przypadki = PrzypadkiCieciaPoziomego(przypadki, ciecie_poziome_.N_ciecia);
+        opis.jezyk = jezyk_;
         RysujCieciePoziome(przekroj, KrzywaCieciaPoziomego(ramki_), x0_przekroju_, y0_przekroju_,
-                           Skale(widok_), OpisWykresu(w), powiekszenie_przekroju_);
+                           Skale(widok_), opis, powiekszenie_przekroju_);
     }
     if (pokaz_ciecie_pionowe_) {
-        RysujCieciePionowe3D(wykres, ramki_, ciecie_pionowe_, widok_);
+        RysujCieciePionowe3D(wykres, ramki_, ciecie_pionowe_, widok_, jezyk_);
+        const TOpisPionowego opis{
+            PrzypadkiCieciaPionowego(przypadki, ciecie_pionowe_.kat1, ciecie_pionowe_.kat2),
+            jezyk_};
         RysujCieciePionowe(przekroj, ciecie_pionowe_, x0_przekroju_, y0_przekroju_, Skale(widok_),
-                           dzialki_, powiekszenie_przekroju_);
+                           dzialki_, powiekszenie_przekroju_, opis);
     }
+    // After the surface, so that the marks in front of it show.
+    if (pokaz_powierzchnie_ && PokazZnaczniki()) RysujPrzypadki3D(wykres, przypadki, widok_);
 }
 
 void Tfrm_Zelvora3D::UstawPodpowiedz(QSlider* suwak, TPozycja pozycja) {
@@ -151,6 +162,10 @@ void Tfrm_Zelvora3D::spt_Podziel_Moved() {
 }
 
 void Tfrm_Zelvora3D::img_Wykres_MouseDown(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) {
+        pum_Wykres_->popup(img_Wykres_->mapToGlobal(e->position().toPoint()));
+        return;
+    }
     if (e->button() != Qt::LeftButton) return;
     obracanie_ = true;
     poczatek_obrotu_ = e->position().toPoint();

@@ -369,12 +369,13 @@ const char* const teksty[2 * liczba_pozycji] = {
     "N  [kN]", "N  [kN]",
     "Alfa 1  [°]", "Alfa 1  [°]",
     "Alfa 2  [°]", "Alfa 2  [°]",
-    // The memo line of the design check after a horizontal cut. %1: MEd/MRd
-    // with two decimals; %2: where the design point lies (the two items below)
-    "MEd/MRd = %1 – %2", "MEd/MRd = %1 – %2",
-    // %1: where the design point lies
-    "MEd/MRd nieokreślone, krzywa nie obejmuje początku układu – %1",
-    "MEd/MRd undefined, the curve does not enclose the origin – %1",
+    // The memo line of the design check after a horizontal cut, after the
+    // force it belongs to. %1: MEd, %2: MRd, one decimal; %3: MEd/MRd with two
+    // decimals; %4: where the design point lies (the two items below)
+    "MEd = %1, MRd = %2, MEd/MRd = %3 – %4", "MEd = %1, MRd = %2, MEd/MRd = %3 – %4",
+    // %1: MEd; %2: where the design point lies
+    "MEd = %1, MEd/MRd nieokreślone, krzywa nie obejmuje początku układu – %2",
+    "MEd = %1, MEd/MRd undefined, the curve does not enclose the origin – %2",
     "wewnątrz", "inside",
     "poza", "outside",
     // The save dialogs: the title, then the file types offered, ";;" between
@@ -520,6 +521,73 @@ const char* const teksty[2 * liczba_pozycji] = {
     "MRd [kNm]", "MRd [kNm]",
     "MEd/MRd", "MEd/MRd",
     "Wynik", "Verdict",
+    // Results window: conventions on the screen and the load cases.
+    // The memo line's beginning: the force of the cut. %1: N [kN]
+    "N = %1: ", "N = %1: ",
+    // The sign convention beside the data window's preview: two short lines,
+    // and in full as the hint of the preview and of the two lines.
+    "x →, y ↑   N > 0: ściskanie\nMx > 0 ściska x > 0, My > 0 ściska y > 0",
+    "x →, y ↑   N > 0: compression\nMx > 0 compresses x > 0, My > 0 compresses y > 0",
+    "Układ przekroju: x w prawo, y w górę od osi X (w połowie wysokości albo w środku "
+    "ciężkości).\n"
+    "N [kN] = Σσ·dA, N > 0: ściskanie.\n"
+    "Mx [kNm] = Σσ·x·dA: moment względem pionowej osi y; Mx > 0 ściska stronę x > 0.\n"
+    "My [kNm] = Σσ·y·dA: moment względem poziomej osi X; My > 0 ściska stronę y > 0.",
+    "Section frame: x to the right, y upward from the X axis (at mid-height or at the "
+    "centroid).\n"
+    "N [kN] = Σσ·dA, N > 0: compression.\n"
+    "Mx [kNm] = Σσ·x·dA: moment about the vertical y axis; Mx > 0 compresses the side x > 0.\n"
+    "My [kNm] = Σσ·y·dA: moment about the horizontal X axis; My > 0 compresses the side y > 0.",
+    // The hints of the main window's design edits.
+    "MEdx [kNm] = Σσ·x·dA: moment względem pionowej osi y przekroju; MEdx > 0 ściska stronę "
+    "x > 0. Enter rysuje przekrój.",
+    "MEdx [kNm] = Σσ·x·dA: moment about the section's vertical y axis; MEdx > 0 compresses the "
+    "side x > 0. Enter draws the cut.",
+    "MEdy [kNm] = Σσ·y·dA: moment względem poziomej osi X przekroju; MEdy > 0 ściska stronę "
+    "y > 0. Enter rysuje przekrój.",
+    "MEdy [kNm] = Σσ·y·dA: moment about the section's horizontal X axis; MEdy > 0 compresses "
+    "the side y > 0. Enter draws the cut.",
+    "N [kN]: siła osiowa, N > 0: ściskanie. Enter rysuje przekrój.",
+    "N [kN]: axial force, N > 0: compression. Enter draws the cut.",
+    // The window program's command line.
+    "Użycie: zelvora [PLIK-PRZEKROJU] [--loads PLIK-OBCIĄŻEŃ]",
+    "Usage: zelvora [SECTION-FILE] [--loads LOAD-FILE]",
+    // %1: the argument, quoted
+    "Wiersz poleceń: nieznana opcja %1.", "Command line: unknown option %1.",
+    "Wiersz poleceń: opcja --loads wymaga nazwy pliku.",
+    "Command line: the option --loads needs a file name.",
+    // %1: the argument, quoted
+    "Wiersz poleceń: %1 – podano już ten rodzaj pliku.",
+    "Command line: %1 – a file of this kind was already given.",
+    // The load cases: the command in the popup menus, the marks' switch
+    "Przypadki obciążeń…", "Load cases…",
+    "Przypadki na powierzchni", "Load cases on the surface",
+    // The load-case window: its title and its commands
+    "Przypadki obciążeń", "Load cases",
+    "Dodaj", "Add",
+    "Usuń", "Delete",
+    "Wklej", "Paste",
+    "Wczytaj…", "Import…",
+    "Zapisz…", "Export…",
+    "Wyniki do CSV…", "Results to CSV…",
+    "Przekrój pionowy przez przypadek", "Vertical cut through case",
+    // Above the table, before the governing case is known
+    "Przypadki zostaną sprawdzone po obliczeniach.", "The cases are checked once the surface is computed.",
+    "Brak przypadków do sprawdzenia.", "No cases to check.",
+    // %1: the case (one of the two items below); %2: MEd/MRd; %3: the verdict
+    "Decydujący: %1: MEd/MRd = %2 – %3", "Governing: %1: MEd/MRd = %2 – %3",
+    // %1: the row number
+    "wiersz %1", "row %1",
+    // %1: the case's name; %2: the row number
+    "%1 (wiersz %2)", "%1 (row %2)",
+    // The load-case window's file dialogs, and what its export leaves out
+    "Wczytaj plik obciążeń", "Import a load file",
+    "Zapisz plik obciążeń", "Export a load file",
+    "Pliki obciążeń (*.txt);;Wszystkie pliki (*)", "Load files (*.txt);;All files (*)",
+    "Zapisz wyniki przypadków", "Save the results of the cases",
+    "CSV (*.csv);;Wszystkie pliki (*)", "CSV (*.csv);;All files (*)",
+    // %1: how many
+    "Wierszy z błędami nie zapisano: %1.", "Rows with errors not exported: %1.",
 };
 // clang-format on
 

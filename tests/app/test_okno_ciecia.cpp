@@ -32,29 +32,60 @@ class Ciecia : public OknoWynikow {
 };
 
 // The example rectangle of the README: at N = 1200 the design moments
-// (50; 60) use 0,214 of the resistance in their direction.
+// (50; 60) use 0,214 of the resistance in their direction. The memo line
+// names the force, MEd and MRd; a new cut replaces the line of the last one.
 TEST_F(Ciecia, PoziomeZeSprawdzeniem) {
     CzekajNaInformacje();
     Oblicz(CzteryPretyNaSiatce("50", "100"));
     Kliknij("btn_Przekroj_");
     ASSERT_TRUE(okno->PokazCieciePoziome());
     EXPECT_FALSE(okno->PokazCieciePionowe());
-    EXPECT_EQ(Pamietnik(), (QStringList{QStringLiteral("obliczenia zakończone"),
-                                        QStringLiteral("MEd/MRd = 0,21 – wewnątrz")}));
+    EXPECT_EQ(Pamietnik(),
+              (QStringList{QStringLiteral("obliczenia zakończone"),
+                           QStringLiteral("N = 1200: MEd = 78,1, MRd = 365,7, MEd/MRd = 0,21 – "
+                                          "wewnątrz")}))
+        << S(Pamietnik().back());
     EXPECT_EQ(okno->PoczatekPrzekroju(), (TPoczatek{100, 279}));
     EXPECT_EQ(zapis.Liczba(), 0u);
     // The cut ring in the view and the cut curve in the diagram, both green.
     EXPECT_TRUE(Doczekaj([&] { return Piksele(okno->ObrazWykresu(), zielony) > 200; }));
     EXPECT_GT(Piksele(okno->ObrazPrzekroju(), zielony), 200);
 
-    // Far outside: the check says so.
+    // Far outside, at another force: the check says so, in place of the old line.
     Wpisz("lbe_MomX_", "2000");
     Wpisz("lbe_MomY_", "0");
+    Wpisz("lbe_Sila_", "1500");
     Kliknij("btn_Przekroj_");
+    ASSERT_EQ(Pamietnik().size(), 2);
     const QString linia = Pamietnik().back();
-    EXPECT_TRUE(linia.startsWith(QStringLiteral("MEd/MRd = "))) << S(linia);
+    EXPECT_TRUE(linia.startsWith(QStringLiteral("N = 1500: MEd = 2000,0, MRd = "))) << S(linia);
     EXPECT_TRUE(linia.endsWith(QStringLiteral(" – poza"))) << S(linia);
-    EXPECT_EQ(Pamietnik().size(), 3);
+
+    // A vertical cut has no check: the horizontal cut's line goes; the other
+    // lines stay.
+    Kliknij("rb_Pionowy_");
+    EXPECT_EQ(Pamietnik(), (QStringList{QStringLiteral("obliczenia zakończone")}));
+}
+
+// Enter in an edit of the cut draws it as the button does.
+TEST_F(Ciecia, EnterRysujePrzekroj) {
+    CzekajNaInformacje();
+    Oblicz(CzteryPretyNaSiatce("10", "20"));
+    Wpisz("lbe_Sila_", "1000");
+    QTest::keyClick(K<QLineEdit>("lbe_Sila_"), Qt::Key_Return);
+    ASSERT_TRUE(okno->PokazCieciePoziome());
+    EXPECT_TRUE(Pamietnik().back().startsWith(QStringLiteral("N = 1000: ")))
+        << S(Pamietnik().back());
+    Wpisz("lbe_MomX_", "-30");
+    QTest::keyClick(K<QLineEdit>("lbe_MomX_"), Qt::Key_Enter);
+    EXPECT_EQ(Pamietnik().size(), 2);
+    EXPECT_TRUE(Pamietnik().back().startsWith(QStringLiteral("N = 1000: MEd = 67,1, ")))
+        << S(Pamietnik().back());
+    Kliknij("rb_Pionowy_");
+    Wpisz("lbe_Kat1_", "0");
+    Wpisz("lbe_Kat2_", "180");
+    QTest::keyClick(K<QLineEdit>("lbe_Kat2_"), Qt::Key_Return);
+    EXPECT_TRUE(okno->PokazCieciePionowe());
 }
 
 // A moment beyond what a float field holds is named in the memo line, the
@@ -67,11 +98,12 @@ TEST_F(Ciecia, OgromneMomenty) {
         const char *poczatek, *koniec;
     } przypadki[] = {
         {"1e39", "0",
-         "Sprawdzenie pominięte: MEdx = '1e39' przekracza ±1E38, największą wartość, jaką mieści "
+         "N = 1200: Sprawdzenie pominięte: MEdx = '1e39' przekracza ±1E38, największą wartość, "
+         "jaką mieści "
          "pole liczby.",
          ""},
         {"0", "-1,7976931348623157e308",
-         "Sprawdzenie pominięte: MEdy = '-1,7976931348623157e308' przekracza ±1E38", ""},
+         "N = 1200: Sprawdzenie pominięte: MEdy = '-1,7976931348623157e308' przekracza ±1E38", ""},
     };
     for (const auto& p : przypadki) {
         Wpisz("lbe_MomX_", p.MEdx);
@@ -81,7 +113,7 @@ TEST_F(Ciecia, OgromneMomenty) {
         const QString linia = Pamietnik().back();
         EXPECT_TRUE(linia.startsWith(QString::fromUtf8(p.poczatek))) << S(linia);
         EXPECT_TRUE(linia.endsWith(QString::fromUtf8(p.koniec))) << S(linia);
-        EXPECT_LT(linia.size(), 120) << S(linia);
+        EXPECT_LT(linia.size(), 130) << S(linia);
     }
     EXPECT_EQ(zapis.Liczba(), 0u);
 }
@@ -197,7 +229,8 @@ TEST_F(Ciecia, PionoweNieDoZbudowania) {
     Kliknij("btn_Przekroj_");
     EXPECT_EQ(zapis.Liczba(), 2u);
     EXPECT_TRUE(okno->PokazCieciePoziome());
-    EXPECT_TRUE(Pamietnik().back().startsWith(QStringLiteral("MEd/MRd"))) << S(Pamietnik().back());
+    EXPECT_TRUE(Pamietnik().back().startsWith(QStringLiteral("N = 1200: MEd = ")))
+        << S(Pamietnik().back());
 }
 
 // The tick spacings are read at every key; Enter draws the diagram again.

@@ -69,6 +69,9 @@ TEST_F(Jezyk, AngielskiITamIZPowrotem) {
         {"tb_zi_.hint", "x scale: 5"},
         {"tb_zj_.hint", "y scale: 5"},
         {"tb_zk_.hint", "z scale: 10"},
+        {"lbe_MomX_.hint", Tekst(podpowiedz_MEdx, jezyk_angielski)},
+        {"lbe_MomY_.hint", Tekst(podpowiedz_MEdy, jezyk_angielski)},
+        {"lbe_Sila_.hint", Tekst(podpowiedz_sily, jezyk_angielski)},
     };
     for (const auto& [nazwa, tekst] : zmienione) {
         ASSERT_TRUE(angielskie.count(nazwa)) << nazwa;
@@ -95,6 +98,9 @@ TEST_F(Jezyk, AngielskiITamIZPowrotem) {
         {"img_LogoWTQ_.hint", "WTQ SR, click for info"},
         {"rb_srodek_ciezkosci_", "centroid X axis"},
         {"rb_polow_wysokosci_", "mid-height X axis"},
+        {"lbl_Konwencja_", Tekst(konwencja_skrot, jezyk_angielski)},
+        {"lbl_Konwencja_.hint", Tekst(konwencja_pelna, jezyk_angielski)},
+        {"img_Przekroj_.hint", Tekst(konwencja_pelna, jezyk_angielski)},
     };
     for (const auto& [nazwa, tekst] : zmienione_dane) {
         ASSERT_TRUE(angielskie_dane.count(nazwa)) << nazwa;
