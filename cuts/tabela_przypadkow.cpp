@@ -184,7 +184,10 @@ size_t TTabelaPrzypadkow::Wklej(std::string_view schowek) {
     bool pierwsza = true;
     for (std::string_view linia : Podziel(schowek, '\n')) {
         if (!linia.empty() && linia.back() == '\r') linia.remove_suffix(1);
-        if (linia.find_first_not_of(" \t") == std::string_view::npos) continue;
+        const std::string_view tresc = BezOdstepow(linia);
+        if (tresc.empty()) continue;
+        // A load file's comment, as its reader skips it.
+        if (tresc.front() == '#' && linia.find('\t') == std::string_view::npos) continue;
         TWklejonyWiersz r = WierszWklejony(linia);
         const bool naglowek = pierwsza && !r.blad && ZadnaLiczba(r.w);
         pierwsza = false;

@@ -52,10 +52,10 @@ class TTabelaPrzypadkow {
     // Appends the rows of a block pasted from a spreadsheet or a text: lines
     // split on LF (CRLF too), cells on TAB; 4 cells are name, N, MEdx, MEdy,
     // 3 cells N, MEdx, MEdy; a line without a TAB but with ';' is read as a
-    // load-file line; any other count gives a row marked with the reason.
-    // Blank lines are skipped, and so is a first line whose three number cells
-    // are none of them a number: the columns' header. Gives how many rows
-    // were appended.
+    // load-file line (a '#' line is its comment); any other count gives a
+    // row marked with the reason. Blank lines are skipped, and so is a first
+    // line whose three number cells are none of them a number: the columns'
+    // header. Gives how many rows were appended.
     size_t Wklej(std::string_view schowek);
 
     // Replaces every row by the lines of a load file, one row for each line

@@ -64,6 +64,10 @@ TEST(TabelaPrzypadkow, Wklejanie) {
         {"a first line with one number is a row",
          "x\t1\ty",
          {{{"", "x", "1", "y"}, "N: 'x' is not a number."}}},
+        {"a load file's comments", "# N;MEdx;MEdy\n1;2;3\n  # koniec\n", {{{"", "1", "2", "3"}}}},
+        {"a '#' cell is no comment",
+         "1\t2\t3\n#\t2\t3",
+         {{{"", "1", "2", "3"}}, {{"", "#", "2", "3"}, "N: '#' is not a number."}}},
         {"blank lines only", "  \n\t\t\n\r\n", {}},
     };
     for (const Przypadek& p : przypadki) {
