@@ -47,7 +47,7 @@ TEST(ArgumentyOkna, Odrzucone) {
         {"two load files", {"--loads", "o.txt", "--loads", "p.txt"}, "Wiersz poleceń: 'p.txt'"},
         {"a control character is shown, not copied",
          {"--x\x1b"},
-         "Wiersz poleceń: nieznana opcja '--x\\x1B'"},
+         "Wiersz poleceń: nieznana opcja '--x\\x1b'"},
     };
     for (const auto& p : przypadki) {
         try {

@@ -282,15 +282,20 @@ TEST_F(Eksport, MenuWObuJezykach) {
     EXPECT_EQ(S(drukuj->text()), "Drukuj");
     // A separator between each two.
     const QList<QAction*> akcje = K<QMenu>("pum_Przekroj_")->actions();
-    ASSERT_EQ(akcje.size(), 5);
+    ASSERT_EQ(akcje.size(), 7);
     EXPECT_TRUE(akcje[1]->isSeparator());
     EXPECT_TRUE(akcje[3]->isSeparator());
+    EXPECT_TRUE(akcje[5]->isSeparator());
     QAction* dopasuj = okno->findChild<QAction*>(QStringLiteral("pumi_Dopasuj_"));
-    ASSERT_TRUE(dopasuj);
+    QAction* przypadki = okno->findChild<QAction*>(QStringLiteral("pumi_Przypadki_"));
+    ASSERT_TRUE(dopasuj && przypadki);
     EXPECT_EQ(akcje[4], dopasuj);
+    EXPECT_EQ(akcje[6], przypadki);
     EXPECT_EQ(S(dopasuj->text()), "Dopasuj");
+    EXPECT_EQ(S(przypadki->text()), "Przypadki obciążeń…");
     Kliknij("img_English_");
     EXPECT_EQ(S(dopasuj->text()), "Fit");
+    EXPECT_EQ(S(przypadki->text()), "Load cases…");
 }
 
 // How far the diagram's green pixels reach from the origin, as a part of the

@@ -189,7 +189,7 @@ TEST_F(Przypadki, PrzypadekWCieciach) {
 
 // The marks on the surface, and the menu item that hides them.
 TEST_F(Przypadki, ZnacznikiNaPowierzchni) {
-    przypadki->Wklej("a\t1200\t50\t60\nb\t1200\t5000\t0\n");
+    przypadki->Wklej("a\t1200\t50\t60\nb\t1200\t500\t0\n");
     Oblicz(CzteryPretyNaSiatce("10", "20"));
     ASSERT_TRUE(Policzone());
     okno->FormPaint();
