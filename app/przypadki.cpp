@@ -94,10 +94,14 @@ void Tfrm_Przypadki::PolaczZdarzenia() {
         connect(przycisk, &QPushButton::clicked, this,
                 Bezpiecznie([this, p = polecenie] { (this->*p)(); }));
     }
-    connect(tbl_Przypadki_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            Bezpiecznie([this](const QModelIndex& biezacy, const QModelIndex&) {
-                if (biezacy.isValid() && zdarzenia_.wybrany)
-                    zdarzenia_.wybrany(static_cast<size_t>(biezacy.row()));
+    // A row the user selects, by mouse or keys; the view making a row current
+    // on its own (when it gets the focus) selects nothing.
+    connect(tbl_Przypadki_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            Bezpiecznie([this](const QItemSelection&, const QItemSelection&) {
+                const QModelIndex biezacy = tbl_Przypadki_->currentIndex();
+                if (!biezacy.isValid() || !zdarzenia_.wybrany) return;
+                if (!tbl_Przypadki_->selectionModel()->isRowSelected(biezacy.row())) return;
+                zdarzenia_.wybrany(static_cast<size_t>(biezacy.row()));
             }));
 }
 

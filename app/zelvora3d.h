@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -195,6 +196,11 @@ class Tfrm_Zelvora3D : public QWidget {
     void KrokPrzypadkow();
     std::vector<TZnacznikPrzypadku> ZnacznikiPrzypadkow() const;
     bool PokazZnaczniki() const;
+    // The cases the shown cut's diagram draws.
+    std::vector<TZnacznikPrzypadku> PrzypadkiPoziomego(
+        std::span<const TZnacznikPrzypadku> przypadki) const;
+    std::vector<TPunktPionowy> PrzypadkiPionowego(
+        std::span<const TZnacznikPrzypadku> przypadki) const;
     void WybierzPrzypadek(size_t i);
     void PrzekrojPionowyPrzezPrzypadek(size_t i);
     void img_Przekroj_MouseMove(QMouseEvent* e);

@@ -118,9 +118,10 @@ void Tfrm_Zelvora3D::pumi_Dopasuj_Click() {
     const TDopasowanie d =
         pokaz_ciecie_poziome_
             ? DopasujCieciePoziome(KrzywaCieciaPoziomego(ramki_), WartosciCiecia().punkt.M,
-                                   x0_przekroju_, y0_przekroju_, W, H, Skale(widok_))
+                                   x0_przekroju_, y0_przekroju_, W, H, Skale(widok_),
+                                   PrzypadkiPoziomego(ZnacznikiPrzypadkow()))
             : DopasujCieciePionowe(ciecie_pionowe_, x0_przekroju_, y0_przekroju_, W, H,
-                                   Skale(widok_));
+                                   Skale(widok_), PrzypadkiPionowego(ZnacznikiPrzypadkow()));
     powiekszenie_przekroju_ = d.powiekszenie;
     UstawDzialki(d.dzialka_X, d.dzialka_Y);
     Odrysuj();

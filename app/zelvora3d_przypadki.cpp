@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -58,6 +59,12 @@ void Tfrm_Zelvora3D::UtworzPrzypadki() {
 
     lbl_Kursor_ = Nazwij(new QLabel(img_Przekroj_), "lbl_Kursor_");
     lbl_Kursor_->setTextFormat(Qt::PlainText);
+    // Black on white whatever the green panel's colours it would inherit.
+    QPalette paleta = lbl_Kursor_->palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    paleta.setColor(QPalette::WindowText, Qt::black);
+    lbl_Kursor_->setPalette(paleta);
+    lbl_Kursor_->setFrameShape(QFrame::Box);
     lbl_Kursor_->setAutoFillBackground(true);
     lbl_Kursor_->setAttribute(Qt::WA_TransparentForMouseEvents);
     lbl_Kursor_->move(2, 2);
@@ -143,6 +150,16 @@ std::vector<TZnacznikPrzypadku> Tfrm_Zelvora3D::ZnacznikiPrzypadkow() const {
     return z;
 }
 
+std::vector<TZnacznikPrzypadku> Tfrm_Zelvora3D::PrzypadkiPoziomego(
+    std::span<const TZnacznikPrzypadku> przypadki) const {
+    return PrzypadkiCieciaPoziomego(przypadki, ciecie_poziome_.N_ciecia);
+}
+
+std::vector<TPunktPionowy> Tfrm_Zelvora3D::PrzypadkiPionowego(
+    std::span<const TZnacznikPrzypadku> przypadki) const {
+    return PrzypadkiCieciaPionowego(przypadki, ciecie_pionowe_.kat1, ciecie_pionowe_.kat2);
+}
+
 bool Tfrm_Zelvora3D::PokazZnaczniki() const {
     return pumi_PokazPrzypadki_->isChecked();
 }
@@ -165,7 +182,11 @@ void Tfrm_Zelvora3D::PrzekrojPionowyPrzezPrzypadek(size_t i) {
     lbe_Kat1_->setText(QString::number(kat));
     lbe_Kat2_->setText(QString::number((kat + 180) % 360));
     rb_Pionowy_->setChecked(true);
-    if (btn_Przekroj_->isEnabled()) LiczCieciePionowe();
+    if (!btn_Przekroj_->isEnabled()) return;
+    LiczCieciePionowe();
+    // The narrow diagram at the view's scales seldom holds the case: fitted,
+    // it shows the case with both curves.
+    pumi_Dopasuj_Click();
 }
 
 void Tfrm_Zelvora3D::img_Przekroj_MouseMove(QMouseEvent* e) {

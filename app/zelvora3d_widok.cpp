@@ -62,16 +62,14 @@ void Tfrm_Zelvora3D::FormPaint() {
     if (pokaz_ciecie_poziome_) {
         RysujCieciePoziome3D(wykres, ramki_, ciecie_poziome_, widok_, jezyk_);
         TOpisWykresu opis = OpisWykresu(w);
-        opis.przypadki = PrzypadkiCieciaPoziomego(przypadki, ciecie_poziome_.N_ciecia);
+        opis.przypadki = PrzypadkiPoziomego(przypadki);
         opis.jezyk = jezyk_;
         RysujCieciePoziome(przekroj, KrzywaCieciaPoziomego(ramki_), x0_przekroju_, y0_przekroju_,
                            Skale(widok_), opis, powiekszenie_przekroju_);
     }
     if (pokaz_ciecie_pionowe_) {
         RysujCieciePionowe3D(wykres, ramki_, ciecie_pionowe_, widok_, jezyk_);
-        const TOpisPionowego opis{
-            PrzypadkiCieciaPionowego(przypadki, ciecie_pionowe_.kat1, ciecie_pionowe_.kat2),
-            jezyk_};
+        const TOpisPionowego opis{PrzypadkiPionowego(przypadki), jezyk_};
         RysujCieciePionowe(przekroj, ciecie_pionowe_, x0_przekroju_, y0_przekroju_, Skale(widok_),
                            dzialki_, powiekszenie_przekroju_, opis);
     }

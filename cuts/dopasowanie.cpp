@@ -75,12 +75,13 @@ std::optional<double> Dzialka125(double najmniej) {
 
 TDopasowanie DopasujCieciePoziome(std::span<const TMomenty> krzywa,
                                   std::optional<TMomenty> punkt_obliczeniowy, int32_t x0,
-                                  int32_t y0, int32_t szerokosc, int32_t wysokosc,
-                                  const TSkale& s) {
+                                  int32_t y0, int32_t szerokosc, int32_t wysokosc, const TSkale& s,
+                                  std::span<const TZnacznikPrzypadku> przypadki) {
     const long double gA = 0.05L * s.zi, gB = 0.05L * s.zj;
     TZasieg z;
     for (const TMomenty& m : krzywa) z.Dolicz(gA * m.Mx, gB * m.My);
     if (punkt_obliczeniowy) z.Dolicz(gA * punkt_obliczeniowy->Mx, gB * punkt_obliczeniowy->My);
+    for (const TZnacznikPrzypadku& p : przypadki) z.Dolicz(gA * p.MEdx, gB * p.MEdy);
     const TZasieg miejsce = Miejsce(x0, y0, szerokosc, wysokosc);
     const double m = Ogranicz(Najwieksze({{z.lewo, miejsce.lewo},
                                           {z.prawo, miejsce.prawo},
@@ -92,7 +93,8 @@ TDopasowanie DopasujCieciePoziome(std::span<const TMomenty> krzywa,
 }
 
 TDopasowanie DopasujCieciePionowe(const TCieciePionowe& ciecie, int32_t x0, int32_t y0,
-                                  int32_t szerokosc, int32_t wysokosc, const TSkale& s) {
+                                  int32_t szerokosc, int32_t wysokosc, const TSkale& s,
+                                  std::span<const TPunktPionowy> przypadki) {
     // The scale of M as the diagram takes it: √(zi² + zj²) as a float.
     const float zxy =
         static_cast<float>(std::sqrt(static_cast<long double>(s.zi * s.zi + s.zj * s.zj)));
@@ -100,6 +102,7 @@ TDopasowanie DopasujCieciePionowe(const TCieciePionowe& ciecie, int32_t x0, int3
     TZasieg z;
     for (const TPunktMN& p : ciecie.krzywa1) z.Dolicz(gA * p.M, gB * p.N);
     for (const TPunktMN& p : ciecie.krzywa2) z.Dolicz(-gA * p.M, gB * p.N);
+    for (const TPunktPionowy& p : przypadki) z.Dolicz((p.krzywa == 1 ? gA : -gA) * p.M, gB * p.N);
     const TZasieg miejsce = Miejsce(x0, y0, szerokosc, wysokosc);
     const double A = Ogranicz(Najwieksze({{z.lewo, miejsce.lewo}, {z.prawo, miejsce.prawo}}), {gA});
     const double B = Ogranicz(Najwieksze({{z.dol, miejsce.dol}, {z.gora, miejsce.gora}}), {gB});

@@ -36,9 +36,12 @@ std::optional<double> Dzialka125(double najmniej);
 TDopasowanie DopasujCieciePoziome(std::span<const TMomenty> krzywa,
                                   std::optional<TMomenty> punkt_obliczeniowy, int32_t x0,
                                   int32_t y0, int32_t szerokosc, int32_t wysokosc,
-                                  const TSkale& skale);
+                                  const TSkale& skale,
+                                  std::span<const TZnacznikPrzypadku> przypadki = {});
 
 // The vertical diagram: M and N are fitted each on its own axis, as they are
 // measured in different units.
+// The load cases drawn in a diagram are fitted too.
 TDopasowanie DopasujCieciePionowe(const TCieciePionowe& ciecie, int32_t x0, int32_t y0,
-                                  int32_t szerokosc, int32_t wysokosc, const TSkale& skale);
+                                  int32_t szerokosc, int32_t wysokosc, const TSkale& skale,
+                                  std::span<const TPunktPionowy> przypadki = {});

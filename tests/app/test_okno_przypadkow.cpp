@@ -161,6 +161,13 @@ TEST_F(Przypadki, PrzypadekWCieciach) {
     przypadki->Wklej("S1\t1200\t50\t60\nS2\t-300.5\t0\t-80\n");
     Oblicz(CzteryPretyNaSiatce("10", "20"));
     ASSERT_TRUE(Policzone());
+    // The table taking the focus makes a row current, but chooses none.
+    przypadki->show();
+    przypadki->activateWindow();
+    Tabela()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(Edycja("lbe_Sila_"), "1200");
+    EXPECT_FALSE(okno->PokazCieciePoziome());
     Wybierz(1);
     EXPECT_EQ(Edycja("lbe_Sila_"), "-300,5");
     EXPECT_EQ(Edycja("lbe_MomX_"), "0");

@@ -241,6 +241,44 @@ TEST(DopasowanieCieciaPionowego, Tabela) {
     }
 }
 
+// The load cases drawn in a diagram are fitted with its curves: a case
+// beyond them binds the enlargement, one within them changes nothing.
+TEST(DopasowanieCieciaPionowego, PrzypadkiObciazenia) {
+    TCieciePionowe c;
+    c.krzywa1 = {{0, -2000}, {500, 5000}, {0, 20000}};
+    c.krzywa2 = {{0, -2000}, {400, 5000}, {0, 20000}};
+    const TDopasowanie bez = DopasujCieciePionowe(c, 300, 450, 600, 600, {});
+    const struct {
+        const char* opis;
+        TPunktPionowy przypadek;
+        double A, B;
+    } przypadki[] = {
+        {"within the curves", {400, 1000, 1}, bez.powiekszenie.A, bez.powiekszenie.B},
+        // 1000 · 0,354 = 354 pixels right against the room of 270
+        {"far right on curve 1",
+         {1000, 1000, 1},
+         270 / (1000 * 0.05 * 7.0710678f),
+         bez.powiekszenie.B},
+        {"far left on curve 2",
+         {1000, 1000, 2},
+         270 / (1000 * 0.05 * 7.0710678f),
+         bez.powiekszenie.B},
+        // 40000 · 0,05 = 2000 pixels up against the room of 405
+        {"high", {100, 40000, 1}, bez.powiekszenie.A, 0.2025},
+    };
+    for (const auto& p : przypadki) {
+        const TPunktPionowy punkty[] = {p.przypadek};
+        const TDopasowanie d = DopasujCieciePionowe(c, 300, 450, 600, 600, {}, punkty);
+        EXPECT_NEAR(d.powiekszenie.A, p.A, p.A * 1e-6) << p.opis;
+        EXPECT_NEAR(d.powiekszenie.B, p.B, p.B * 1e-9) << p.opis;
+    }
+    const TZnacznikPrzypadku daleki[] = {{1200, -3000, 0, false, false}};
+    const std::vector<TMomenty> krzywa = {{100, 0}, {0, 100}, {-100, 0}, {0, -100}};
+    const TDopasowanie poziome = DopasujCieciePoziome(krzywa, {}, 300, 300, 600, 600, {}, daleki);
+    // 3000 · 0,25 = 750 pixels left against the room of 270
+    EXPECT_NEAR(poziome.powiekszenie.A, 270.0 / 750.0, 1e-9);
+}
+
 // The points a drawing drew with the given pen, as (x, y).
 std::vector<std::pair<int, int>> Punkty(const TKanwaZapisujaca& c, const std::string& pioro) {
     std::vector<std::pair<int, int>> w;
