@@ -526,8 +526,8 @@ const char* const teksty[2 * liczba_pozycji] = {
     "N = %1: ", "N = %1: ",
     // The sign convention beside the data window's preview: two short lines,
     // and in full as the hint of the preview and of the two lines.
-    "x →, y ↑   N > 0: ściskanie\nMx > 0 ściska x > 0, My > 0 ściska y > 0",
-    "x →, y ↑   N > 0: compression\nMx > 0 compresses x > 0, My > 0 compresses y > 0",
+    "x →, y ↑   N > 0: ściskanie\nMx > 0 ściska x > 0, My > 0: y > 0",
+    "x →, y ↑   N > 0: compression\nMx > 0 compresses x > 0, My > 0: y > 0",
     "Układ przekroju: x w prawo, y w górę od osi X (w połowie wysokości albo w środku "
     "ciężkości).\n"
     "N [kN] = Σσ·dA, N > 0: ściskanie.\n"

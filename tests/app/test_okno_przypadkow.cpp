@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 #include <deque>
 #include <filesystem>
@@ -202,8 +203,14 @@ TEST_F(Przypadki, ZnacznikiNaPowierzchni) {
     okno->FormPaint();
     EXPECT_GT(Piksele(okno->ObrazWykresu(), kolor_wewnatrz), 0);
     EXPECT_GT(Piksele(okno->ObrazWykresu(), kolor_poza), 0);
+    // The 3-D picture's own menu, on the right button, holds the switch.
+    QTest::mousePress(K<QWidget>("img_Wykres_"), Qt::RightButton, {}, QPoint(50, 50));
+    QMenu* menu = K<QMenu>("pum_Wykres_");
+    ASSERT_TRUE(Doczekaj([&] { return menu->isVisible(); }));
+    menu->hide();
     QAction* pokaz = okno->findChild<QAction*>(QStringLiteral("pumi_PokazPrzypadki_"));
     ASSERT_NE(pokaz, nullptr);
+    EXPECT_TRUE(menu->actions().contains(pokaz));
     pokaz->trigger();
     okno->FormPaint();
     EXPECT_EQ(Piksele(okno->ObrazWykresu(), kolor_wewnatrz), 0);
