@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QGuiApplication>
+#include <QImage>
 
 #include <cmath>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "common/liczby.h"
+#include "common/qt/kanwa_qt.h"
 #include "cuts/ciecia.h"
 #include "cuts/sprawdzenie.h"
 #include "cuts/tabela_przypadkow.h"
@@ -293,6 +296,28 @@ void RysowaniePrzypadkow(benchmark::State& state) {
     state.counters["cases"] = static_cast<double>(przypadki.size());
 }
 
+// The same repaint as the window makes it: painted by Qt into the view's
+// picture at its start-up size, cleared first.
+void RysowaniePrzypadkowQt(benchmark::State& state) {
+    TPowierzchnia& p = Powierzchnia();
+    std::vector<TZnacznikPrzypadku> przypadki;
+    for (int i = 0; i < 1000; ++i) {
+        const double N = p.poziomy.Nmin + (p.poziomy.Nmax - p.poziomy.Nmin) * (i + 0.5) / 1000;
+        przypadki.push_back({static_cast<float>(N), static_cast<float>(100 * std::cos(i * 0.7)),
+                             static_cast<float>(300 * std::sin(i * 0.7)), i % 10 != 0, i == 500});
+    }
+    QImage obraz(303, 558, QImage::Format_RGB32);
+    for (auto _ : state) {
+        TKanwaQt k(obraz);
+        k.UstawPedzel(kolory::bialy);
+        k.WypelnijProstokat(0, 0, obraz.width(), obraz.height());
+        RysujPowierzchnie(k, p.ramki, TWidok{});
+        RysujPrzypadki3D(k, przypadki, TWidok{});
+    }
+    benchmark::DoNotOptimize(obraz.constBits());
+    state.counters["cases"] = static_cast<double>(przypadki.size());
+}
+
 // Arguments: cells across, cells down, meridians in the sample.
 BENCHMARK(Referencja)
     ->Args({50, 100, 24})
@@ -338,6 +363,7 @@ BENCHMARK(PrzypadkiObciazenia)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(TabelaPrzypadkow)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(RysowaniePowierzchni)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(RysowaniePrzypadkow)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(RysowaniePrzypadkowQt)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // Collects the whole-surface time of every run, keyed by benchmark and mesh
 // (or fck for the T-section), for the ratios printed at the end.
@@ -411,7 +437,8 @@ void WypiszStosunki(const TRaport& raport) {
           std::pair{"PrzypadkiObciazenia ", "10 000 load cases"},
           std::pair{"TabelaPrzypadkow ", "10 000 table rows"},
           std::pair{"RysowaniePowierzchni ", "drawing the surface"},
-          std::pair{"RysowaniePrzypadkow ", "surface + 1000 cases"}}) {
+          std::pair{"RysowaniePrzypadkow ", "surface + 1000 cases"},
+          std::pair{"RysowaniePrzypadkowQt ", "the same painted by Qt"}}) {
         const double t = czas(nazwa);
         if (t <= 0 || rown <= 0) continue;
         std::printf("  %-20s %8.4f s = %.3f of the parallel computation (mesh 50/100)\n", opis, t,
@@ -422,6 +449,9 @@ void WypiszStosunki(const TRaport& raport) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Painting text needs the fonts of a GUI application; no display is used.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplikacja(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     TRaport raport;
