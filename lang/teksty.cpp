@@ -611,7 +611,7 @@ const char* const teksty[2 * liczba_pozycji] = {
     // %1 × %2: cells across and down
     "Siatka betonu: %1 × %2 komórek", "Concrete mesh: %1 × %2 cells",
     // %1: which x axis; %2: y_sc [m]
-    "Oś x: %1; y_sc = %2 m (nad połową wysokości)", "x axis: %1; y_sc = %2 m (above mid-height)",
+    "%1; y_sc = %2 m nad połową wysokości", "%1; y_sc = %2 m above mid-height",
     // %1: why the picture could not be drawn
     "Rysunku nie wykonano: %1", "No picture: %1",
     "2. Materiały i model", "2. Materials and model",
