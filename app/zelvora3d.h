@@ -180,6 +180,8 @@ class Tfrm_Zelvora3D : public QWidget {
     void btn_Zapisz_MN_Click();
     void pumi_Drukuj_Click();
     void pumi_Zapisz_Click();
+    // Without a printer: the cut picture as a PDF file of one page.
+    void ZapiszPrzekrojPdf();
     // Fits the shown cut's diagram to its picture and sets the tick edits
     // to the spacings chosen.
     void pumi_Dopasuj_Click();
