@@ -10,12 +10,13 @@ set(ZELVORA_PIETRA
   input 3
   cuts 3
   view3d 4
-  tools 5
-  app 5
-  fuzz 6
-  tests 6
+  raport 5
+  tools 6
+  app 6
+  fuzz 7
+  tests 7
   # The benchmark computes the tests' sections.
-  bench 7)
+  bench 8)
 
 function(zelvora_pietro katalog wynik)
   list(FIND ZELVORA_PIETRA ${katalog} i)

@@ -14,7 +14,10 @@ set(oczekiwane
   # the two top programs stay apart; an unknown folder is no floor below
   "tools/wsad.cpp: includes app/dane.h, which is not on a floor below tools"
   "tools/wsad.cpp: includes nowy/x.h, which is not on a floor below tools"
-  "app/okno.cpp: includes tools/argumenty.h, which is not on a floor below app")
+  "app/okno.cpp: includes tools/argumenty.h, which is not on a floor below app"
+  # the report sits between the 3-D view and the programs
+  "raport/raport.cpp: includes tools/argumenty.h, which is not on a floor below raport"
+  "view3d/rysunek3d.cpp: includes raport/raport.h, which is not on a floor below view3d")
 
 list(SORT bledy)
 list(SORT oczekiwane)

@@ -1,0 +1,3 @@
+#include "raport/raport.h"
+
+void RysujRaport(const TDaneRaportu&, TStrony&) {}

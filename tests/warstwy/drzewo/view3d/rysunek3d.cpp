@@ -1,0 +1,2 @@
+#include "raport/raport.h"
+#include "cuts/ciecia.h"
