@@ -28,6 +28,7 @@
 #include "engine/obliczenia.h"
 #include "engine/poziomy.h"
 #include "engine/ramka.h"
+#include "raport/raport.h"
 #include "view3d/widok.h"
 
 class QAction;
@@ -46,6 +47,7 @@ class QTimer;
 class TDialogi;
 class Tfrm_Dane;
 class Tfrm_Przypadki;
+struct TPrzekazanePola;
 class TEdycjaZEtykieta;
 class TGoraDol;
 class TObraz;
@@ -208,6 +210,11 @@ class Tfrm_Zelvora3D : public QWidget {
     void img_Przekroj_MouseMove(QMouseEvent* e);
     void WczytajPrzypadki(const std::string& nazwa);
 
+    // The calculation report of what is on screen, saved as a PDF.
+    void pumi_Raport_Click();
+    void DokonczPrzypadki();
+    TDaneRaportu DaneRaportu(const TPrzekazanePola& przekazane) const;
+
     void img_Polski_Click();
     void img_English_Click();
     void ZmienJezyk(TJezyk nowy);
@@ -261,6 +268,7 @@ class Tfrm_Zelvora3D : public QWidget {
     QMenu* pum_Wykres_ = nullptr;
     QAction* pumi_Przypadki_ = nullptr;
     QAction* pumi_PokazPrzypadki_ = nullptr;
+    QAction* pumi_Raport_ = nullptr;
     QLabel* lbl_Kursor_ = nullptr;
     std::unique_ptr<TDialogi> dialogi_;
     Tfrm_Dane* dane_ = nullptr;

@@ -593,6 +593,8 @@ const char* const teksty[2 * liczba_pozycji] = {
     "PDF (*.pdf)", "PDF (*.pdf)",
     "W systemie nie ma drukarki domyślnej. Zapisać przekrój jako PDF?",
     "The system has no default printer. Save the cut as a PDF instead?",
+    "Raport powstaje z obliczonej powierzchni: najpierw Dane, potem Obliczenia.",
+    "A report is made of a computed surface: Data first, then Calculate.",
 };
 // clang-format on
 

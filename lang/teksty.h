@@ -310,6 +310,7 @@ enum TPozycja : int32_t {
     menu_raport,
     filtr_pdf,
     brak_drukarki_pdf,
+    raport_bez_obliczen,
 
     liczba_pozycji
 };

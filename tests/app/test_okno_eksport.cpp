@@ -307,7 +307,7 @@ TEST_F(Eksport, MenuWObuJezykach) {
     EXPECT_EQ(S(drukuj->text()), "Drukuj");
     // A separator between each two.
     const QList<QAction*> akcje = K<QMenu>("pum_Przekroj_")->actions();
-    ASSERT_EQ(akcje.size(), 7);
+    ASSERT_EQ(akcje.size(), 8);
     EXPECT_TRUE(akcje[1]->isSeparator());
     EXPECT_TRUE(akcje[3]->isSeparator());
     EXPECT_TRUE(akcje[5]->isSeparator());
@@ -316,6 +316,7 @@ TEST_F(Eksport, MenuWObuJezykach) {
     ASSERT_TRUE(dopasuj && przypadki);
     EXPECT_EQ(akcje[4], dopasuj);
     EXPECT_EQ(akcje[6], przypadki);
+    EXPECT_EQ(akcje[7], okno->findChild<QAction*>(QStringLiteral("pumi_Raport_")));
     EXPECT_EQ(S(dopasuj->text()), "Dopasuj");
     EXPECT_EQ(S(przypadki->text()), "Przypadki obciążeń…");
     Kliknij("img_English_");
