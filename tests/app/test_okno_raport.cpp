@@ -112,21 +112,18 @@ TEST_F(Raport, PlikIPrzypadki) {
 // Fields changed since the file was loaded are no file's: "not saved".
 TEST_F(Raport, ZmienionePolaBezPliku) {
     ObliczPrzyklad();
-    // The same section, handed over again from changed fields.
-    TPolaPrzekroju pola = okno->Dane()->Pola();
-    pola.fck = "45";
-    ASSERT_TRUE(PrzekazDoOkna(*okno, pola));
-    okno->Dane()->WczytajIPrzyjmij(przyklad);
-    Kliknij("btn_Oblicz_");
-    ASSERT_TRUE(Doczekaj([&] { return !okno->ObliczeniaTrwaja(); }, 120000));
-    EXPECT_TRUE(okno->Dane()->Przekazane()->plik.has_value());
+    const std::optional<TPrzekazanePola>& p = okno->Dane()->Przekazane();
+    ASSERT_TRUE(p && p->plik);
+    EXPECT_EQ(p->plik->nazwa, przyklad);
+    EXPECT_EQ(p->plik->sha256, Sha256Hex(WczytajPlik(przyklad)));
 
-    // A field typed after the load, then OK: the file no longer holds them.
     auto* fck = okno->Dane()->findChild<QLineEdit*>(QStringLiteral("lbe_fck_"));
     ASSERT_NE(fck, nullptr);
     fck->setText(QStringLiteral("45"));
     QTest::mouseClick(DaneOK(*okno), Qt::LeftButton);
+    ASSERT_TRUE(okno->Dane()->Przekazane());
     EXPECT_FALSE(okno->Dane()->Przekazane()->plik.has_value());
+    EXPECT_EQ(okno->Dane()->Przekazane()->pola.fck, "45");
 }
 
 }  // namespace
