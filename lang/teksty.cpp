@@ -595,6 +595,69 @@ const char* const teksty[2 * liczba_pozycji] = {
     "The system has no default printer. Save the cut as a PDF instead?",
     "Raport powstaje z obliczonej powierzchni: najpierw Dane, potem Obliczenia.",
     "A report is made of a computed surface: Data first, then Calculate.",
+    // The calculation report
+    "Raport obliczeniowy", "Calculation report",
+    // %1: the program's name and version
+    "Program: %1", "Program: %1",
+    // %1: the date and time
+    "Data: %1", "Date: %1",
+    // %1: the section file's name, quoted
+    "Plik przekroju: %1", "Section file: %1",
+    // %1: 64 hex digits
+    "SHA-256 pliku: %1", "File SHA-256: %1",
+    "nie zapisany", "not saved",
+    "Język raportu: polski", "Report language: English",
+    // The section's heading; %1: the shape
+    "1. Przekrój: %1", "1. Section: %1",
+    "Wymiary [m]", "Dimensions [m]",
+    "Nr", "No.",
+    "As [cm²]", "As [cm²]",
+    // %1: total bar area [cm²]; %2: its ratio [%]; %3: the gross concrete area [m²]
+    "Pole prętów razem: %1 cm², %2%% pola brutto betonu Ac = %3 m² (pole przekroju, prętów nie odjęto)", "Total bar area: %1 cm², %2%% of the gross concrete area Ac = %3 m² (the shape's area, bars not deducted)",
+    "Przekrój bez prętów.", "The section has no bars.",
+    // %1 × %2: cells across and down
+    "Siatka betonu: %1 × %2 komórek", "Concrete mesh: %1 × %2 cells",
+    // %1: which x axis; %2: y_sc [m]
+    "%1; y_sc = %2 m nad połową wysokości", "%1; y_sc = %2 m above mid-height",
+    // %1: why the picture could not be drawn
+    "Rysunku nie wykonano: %1", "No picture: %1",
+    "2. Materiały i model", "2. Materials and model",
+    // %1: fck; %2: the partial coefficient; %3: fcd
+    "Beton: fck = %1 MPa, γc = %2, fcd = αcc·fck/γc = %3 MPa, αcc = 1", "Concrete: fck = %1 MPa, γc = %2, fcd = αcc·fck/γc = %3 MPa, αcc = 1",
+    // %1: n; %2: εc2 [‰]; %3: εcu2 [‰]
+    "Parabola–prostokąt: n = %1, εc2 = %2 ‰, εcu2 = %3 ‰; beton nie przenosi rozciągania", "Parabola–rectangle: n = %1, εc2 = %2 ‰, εcu2 = %3 ‰; concrete carries no tension",
+    "Pole betonu nie jest pomniejszone o pola prętów.", "The concrete area is not reduced by the bars.",
+    // %1: fyd; %2: Es; %3: εyd
+    "Stal: fyd = %1 MPa, Es = %2 GPa, εyd = fyd/Es = %3 ‰; sprężysto-idealnie plastyczna, bez granicy odkształcenia", "Steel: fyd = %1 MPa, Es = %2 GPa, εyd = fyd/Es = %3 ‰; elastic–perfectly plastic, no strain limit",
+    "Znaki: N > 0 oznacza ściskanie.", "Signs: N > 0 is compression.",
+    "Mx = Σσ·x·dA względem pionowej osi y; Mx > 0 ściska włókna x > 0.", "Mx = Σσ·x·dA about the vertical y axis; Mx > 0 compresses x > 0.",
+    "My = Σσ·(y − y_sc)·dA względem osi x; My > 0 ściska włókna y > y_sc.", "My = Σσ·(y − y_sc)·dA about the x axis; My > 0 compresses y > y_sc.",
+    "3. Nośność", "3. Resistance",
+    // %1: Nmin; %2: Nmax [kN]
+    "Nmin = %1 kN, Nmax = %2 kN", "Nmin = %1 kN, Nmax = %2 kN",
+    // %1, %2: the two directions [°]
+    "Cięcie pionowe %1°/%2°", "Vertical cut %1°/%2°",
+    "4. Przypadki obciążenia", "4. Load cases",
+    "Nazwa", "Name",
+    "Werdykt", "Verdict",
+    // %1: the governing case (its name or row)
+    "Przypadek decydujący (wyróżniony): %1", "Governing case (highlighted): %1",
+    "Żaden przypadek nie został sprawdzony.", "No case has been checked.",
+    // %1: the case (its name or row)
+    "Przypadek %1", "Case %1",
+    // %1: the case (its name or row)
+    "Przypadek decydujący %1", "Governing case %1",
+    // %1: N; %2: MEdx; %3: MEdy
+    "N = %1 kN, MEdx = %2 kNm, MEdy = %3 kNm", "N = %1 kN, MEdx = %2 kNm, MEdy = %3 kNm",
+    // %1: MEd; %2: MRd; %3: η; %4: the verdict
+    "MEd = %1 kNm, MRd = %2 kNm, η = MEd/MRd = %3 – %4", "MEd = %1 kNm, MRd = %2 kNm, η = MEd/MRd = %3 – %4",
+    // %1: how many
+    "Pominięto strony dalszych przypadków z η > 1: %1.", "Pages of further cases with η > 1 left out: %1.",
+    // %1: N [kN]
+    "Cięcie poziome przy N = %1 kN", "Horizontal cut at N = %1 kN",
+    "Brak przypadków obciążenia: w ich miejsce cięcie poziome z punktem obliczeniowym.", "No load cases: the horizontal cut with the design point stands in their place.",
+    "Brak przypadków obciążenia i siły cięcia.", "No load cases and no cut force.",
+    "Raport wymaga obliczonej powierzchni nośności.", "The report needs a computed resistance surface.",
 };
 // clang-format on
 
