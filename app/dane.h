@@ -32,6 +32,22 @@ class TObraz;
 class TPanel;
 
 // What the owner of the data window does when the window closes.
+// A section file the fields came from or were saved to: its name, the
+// SHA-256 of its bytes, and the fields it holds.
+struct TPlikPrzekroju {
+    std::string nazwa;
+    std::string sha256;
+    TDanePrzekroju dane;
+};
+
+// What the last OK handed over: the fields, and the file they are exactly the
+// content of, if any (fields changed since a load or save belong to no file).
+struct TPrzekazanePola {
+    TPolaPrzekroju pola;
+    TDanePrzekroju dane;
+    std::optional<TPlikPrzekroju> plik;
+};
+
 struct TZdarzeniaDanych {
     std::function<void()> przyjete;   // OK, once the section model has taken the fields
     std::function<void()> anulowane;  // Cancel
@@ -56,6 +72,9 @@ class Tfrm_Dane : public QWidget {
 
     // The file dialogs the window asks for.
     void UstawDialogi(std::unique_ptr<TDialogi> dialogi);
+
+    // The fields and their file as the last OK handed them over; none before.
+    const std::optional<TPrzekazanePola>& Przekazane() const { return przekazane_; }
 
     // Loads a section file as "Wczytaj dane" does and hands it over as OK
     // does. A file that cannot be read throws and changes nothing; a field the
@@ -108,6 +127,8 @@ class Tfrm_Dane : public QWidget {
     // The fields to the section model: the reason when it refuses them, else
     // "accepted" is reported.
     std::optional<TPowod> PrzekazDoModelu();
+    // The file the fields now hold, with the digest of its bytes.
+    void ZapamietajPlik(const std::string& nazwa, const std::string& bajty);
     // A file's shape must be one of the tabs.
     void SprawdzRodzaj(const std::string& nazwa, const TDanePrzekroju& d);
     // Loaded data in the fields, on its shape's tab.
@@ -132,6 +153,10 @@ class Tfrm_Dane : public QWidget {
     QLabel* lbl_y_sc_ = nullptr;
     // The sign convention of the section frame, beside the preview.
     QLabel* lbl_Konwencja_ = nullptr;
+
+    // The file last loaded or saved, and what the last OK handed over.
+    std::optional<TPlikPrzekroju> plik_;
+    std::optional<TPrzekazanePola> przekazane_;
     QPushButton* btn_Anuluj_ = nullptr;
     QPushButton* btn_OK_Dane_ = nullptr;
     QRadioButton* rb_polow_wysokosci_ = nullptr;

@@ -15,6 +15,7 @@
 #include "app/dialogi.h"
 #include "app/komunikaty.h"
 #include "app/kontrolki.h"
+#include "common/sha256.h"
 #include "engine/model.h"
 #include "input/pola_danych.h"
 #include "input/pola_przekroju.h"
@@ -85,17 +86,26 @@ void Tfrm_Dane::btn_OK_Dane_Click() {
 
 std::optional<TPowod> Tfrm_Dane::PrzekazDoModelu() {
     TPowod powod;
-    if (!TGlobal::PrzekazDane(Pola(), &powod)) return powod;
+    const TPolaPrzekroju pola = Pola();
+    if (!TGlobal::PrzekazDane(pola, &powod)) return powod;
+    TPrzekazanePola p{pola, DaneZPol(pola), std::nullopt};
+    if (plik_ && plik_->dane == p.dane) p.plik = plik_;
+    przekazane_ = std::move(p);
     zdarzenia_.przyjete();
     return std::nullopt;
+}
+
+void Tfrm_Dane::ZapamietajPlik(const std::string& nazwa, const std::string& bajty) {
+    plik_ = TPlikPrzekroju{nazwa, Sha256Hex(bajty), Dane()};
 }
 
 void Tfrm_Dane::WczytajIPrzyjmij(const std::string& nazwa) {
     TDanePrzekroju d = Dane();
     // A file that cannot be read, or names no tab, changes nothing shown.
-    WczytajDane(nazwa, d);
+    const std::string bajty = WczytajDane(nazwa, d);
     SprawdzRodzaj(nazwa, d);
     PokazWczytane(d);
+    ZapamietajPlik(nazwa, bajty);
     if (const std::optional<TPowod> odmowa = PrzekazDoModelu()) {
         // The field at fault, in the window, for the user to mend.
         show();
@@ -137,8 +147,9 @@ void Tfrm_Dane::btn_Wczytaj_Click() {
     const std::optional<TWybranyPlik> plik =
         dialogi_->Otworz(DialogDanych(tytul_wczytywania_danych, Jezyk()));
     if (!plik) return;
+    std::string bajty;
     try {
-        WczytajDane(plik->nazwa, d);
+        bajty = WczytajDane(plik->nazwa, d);
     } catch (...) {
         // What was read before the failure shows; the tab stays.
         PokazDane(d);
@@ -147,6 +158,7 @@ void Tfrm_Dane::btn_Wczytaj_Click() {
     PokazDane(d);
     SprawdzRodzaj(plik->nazwa, d);
     PokazWczytane(d);
+    ZapamietajPlik(plik->nazwa, bajty);
 }
 
 void Tfrm_Dane::SprawdzRodzaj(const std::string& nazwa, const TDanePrzekroju& d) {
@@ -174,7 +186,9 @@ void Tfrm_Dane::btn_Zapisz_Click() {
     const std::optional<TWybranyPlik> plik = dialogi_->ZapiszWRodzaju(dialog);
     if (!plik) return;
     // The chosen type decides the form, and the name follows it.
-    ZapiszDane(plik->nazwa, plik->indeks_filtra, Dane());
+    std::string bajty;
+    const std::string nazwa = ZapiszDane(plik->nazwa, plik->indeks_filtra, Dane(), &bajty);
+    ZapamietajPlik(nazwa, bajty);
 }
 
 void Tfrm_Dane::img_LogoWTQ_Click() {

@@ -1,5 +1,7 @@
 #include "app/dialogi.h"
 
+#include <QMessageBox>
+
 #include <QFileInfo>
 #include <QPrinterInfo>
 
@@ -78,6 +80,16 @@ std::optional<TWybranyPlik> TDialogi::ZapiszWRodzaju(const TDialogZapisu& d) {
 
 std::optional<TWybranyPlik> TDialogi::Otworz(const TDialogZapisu&) {
     return std::nullopt;
+}
+
+bool TDialogi::Zapytaj(const std::string&, const std::string&) {
+    return false;
+}
+
+bool TDialogiQt::Zapytaj(const std::string& tytul, const std::string& pytanie) {
+    return QMessageBox::question(
+               rodzic_, QString::fromStdString(tytul), QString::fromStdString(pytanie),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 std::optional<TWybranyPlik> TDialogiQt::ZapiszWRodzaju(const TDialogZapisu& d) {

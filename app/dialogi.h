@@ -43,6 +43,8 @@ class TDialogi {
     // The system's default printer ready for a print job; nothing when the
     // system has none.
     virtual std::unique_ptr<QPrinter> DomyslnaDrukarka() = 0;
+    // A question answered yes or no; unless replaced, no.
+    virtual bool Zapytaj(const std::string& tytul, const std::string& pytanie);
 };
 
 class TDialogiQt : public TDialogi {
@@ -52,6 +54,7 @@ class TDialogiQt : public TDialogi {
     std::optional<TWybranyPlik> ZapiszWRodzaju(const TDialogZapisu& dialog) override;
     std::optional<TWybranyPlik> Otworz(const TDialogZapisu& dialog) override;
     std::unique_ptr<QPrinter> DomyslnaDrukarka() override;
+    bool Zapytaj(const std::string& tytul, const std::string& pytanie) override;
 
   private:
     QWidget* rodzic_;

@@ -2,7 +2,9 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include "app/wydruk.h"
 #include "common/cytat.h"
@@ -24,6 +26,20 @@ void DrukujObraz(const QImage& obraz, QPaintDevice& urzadzenie, int dpi_ekranu_x
         malarz.drawImage(QRect(0, 0, p.szerokosc, p.wysokosc), obraz);
     }
     malarz.end();
+}
+
+std::string ObrazJakoPdf(const QImage& obraz, int dpi_ekranu_x, int dpi_ekranu_y) {
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&bufor);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(600);
+        pdf.setCreator(QStringLiteral("Zelvora N-M"));
+        DrukujObraz(obraz, pdf, dpi_ekranu_x, dpi_ekranu_y, "PDF");
+    }
+    return std::string(bajty.constData(), static_cast<size_t>(bajty.size()));
 }
 
 void ZapiszObrazPrzekroju(const QImage& obraz, const std::string& nazwa_pliku) {

@@ -11,6 +11,10 @@
 void DrukujObraz(const QImage& obraz, QPaintDevice& urzadzenie, int dpi_ekranu_x, int dpi_ekranu_y,
                  const std::string& nazwa_urzadzenia);
 
+// The picture as the bytes of a one-page PDF, placed as DrukujObraz places
+// it on a page.
+std::string ObrazJakoPdf(const QImage& obraz, int dpi_ekranu_x, int dpi_ekranu_y);
+
 // Saves the picture in the format its name asks for, PNG, BMP or JPEG; a name
 // of another kind (.gif, none) gets a bitmap. Safe save; throws TBladPliku.
 void ZapiszObrazPrzekroju(const QImage& obraz, const std::string& nazwa_pliku);

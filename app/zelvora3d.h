@@ -28,6 +28,7 @@
 #include "engine/obliczenia.h"
 #include "engine/poziomy.h"
 #include "engine/ramka.h"
+#include "raport/raport.h"
 #include "view3d/widok.h"
 
 class QAction;
@@ -46,6 +47,7 @@ class QTimer;
 class TDialogi;
 class Tfrm_Dane;
 class Tfrm_Przypadki;
+struct TPrzekazanePola;
 class TEdycjaZEtykieta;
 class TGoraDol;
 class TObraz;
@@ -180,6 +182,8 @@ class Tfrm_Zelvora3D : public QWidget {
     void btn_Zapisz_MN_Click();
     void pumi_Drukuj_Click();
     void pumi_Zapisz_Click();
+    // Without a printer: the cut picture as a PDF file of one page.
+    void ZapiszPrzekrojPdf();
     // Fits the shown cut's diagram to its picture and sets the tick edits
     // to the spacings chosen.
     void pumi_Dopasuj_Click();
@@ -205,6 +209,11 @@ class Tfrm_Zelvora3D : public QWidget {
     void PrzekrojPionowyPrzezPrzypadek(size_t i);
     void img_Przekroj_MouseMove(QMouseEvent* e);
     void WczytajPrzypadki(const std::string& nazwa);
+
+    // The calculation report of what is on screen, saved as a PDF.
+    void pumi_Raport_Click();
+    void DokonczPrzypadki();
+    TDaneRaportu DaneRaportu(const TPrzekazanePola& przekazane) const;
 
     void img_Polski_Click();
     void img_English_Click();
@@ -259,6 +268,7 @@ class Tfrm_Zelvora3D : public QWidget {
     QMenu* pum_Wykres_ = nullptr;
     QAction* pumi_Przypadki_ = nullptr;
     QAction* pumi_PokazPrzypadki_ = nullptr;
+    QAction* pumi_Raport_ = nullptr;
     QLabel* lbl_Kursor_ = nullptr;
     std::unique_ptr<TDialogi> dialogi_;
     Tfrm_Dane* dane_ = nullptr;

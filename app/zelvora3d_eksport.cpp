@@ -11,6 +11,7 @@
 #include "app/kontrolki.h"
 #include "app/zelvora3d.h"
 #include "common/format_obrazu.h"
+#include "common/plik.h"
 #include "cuts/zapis_mn.h"
 #include "lang/teksty.h"
 
@@ -45,11 +46,25 @@ void Tfrm_Zelvora3D::btn_Zapisz_MN_Click() {
 void Tfrm_Zelvora3D::pumi_Drukuj_Click() {
     const std::unique_ptr<QPrinter> drukarka = dialogi_->DomyslnaDrukarka();
     if (!drukarka) {
-        PokazKomunikat(TRodzajKomunikatu::informacja, Tekst(brak_drukarki, jezyk_));
+        // The diagram is not lost for want of a printer: a PDF can be printed later.
+        if (dialogi_->Zapytaj(TytulKomunikatow(), Tekst(brak_drukarki_pdf, jezyk_))) {
+            ZapiszPrzekrojPdf();
+        }
         return;
     }
     DrukujObraz(img_Przekroj_->Bitmapa(), *drukarka, logicalDpiX(), logicalDpiY(),
                 drukarka->printerName().toStdString());
+}
+
+void Tfrm_Zelvora3D::ZapiszPrzekrojPdf() {
+    TDialogZapisu d;
+    d.tytul = Tekst(tytul_dialogu_zapisu, jezyk_);
+    d.filtr = Tekst(filtr_pdf, jezyk_);
+    d.rozszerzenie = "pdf";
+    const std::optional<std::string> nazwa = dialogi_->Zapisz(d);
+    if (!nazwa) return;
+    ZapiszPlikBezpiecznie(*nazwa,
+                          ObrazJakoPdf(img_Przekroj_->Bitmapa(), logicalDpiX(), logicalDpiY()));
 }
 
 void Tfrm_Zelvora3D::pumi_Zapisz_Click() {

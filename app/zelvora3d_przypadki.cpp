@@ -51,11 +51,18 @@ void Tfrm_Zelvora3D::UtworzPrzypadki() {
     pumi_PokazPrzypadki_ = Nazwij(new QAction(this), "pumi_PokazPrzypadki_");
     pumi_PokazPrzypadki_->setCheckable(true);
     pumi_PokazPrzypadki_->setChecked(true);
+    pumi_Raport_ = Nazwij(new QAction(this), "pumi_Raport_");
+    pumi_Raport_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    pumi_Raport_->setShortcutContext(Qt::WindowShortcut);
+    addAction(pumi_Raport_);
     pum_Wykres_ = Nazwij(new QMenu(this), "pum_Wykres_");
     pum_Wykres_->addAction(pumi_Przypadki_);
     pum_Wykres_->addAction(pumi_PokazPrzypadki_);
+    pum_Wykres_->addSeparator();
+    pum_Wykres_->addAction(pumi_Raport_);
     pum_Przekroj_->addSeparator();
     pum_Przekroj_->addAction(pumi_Przypadki_);
+    pum_Przekroj_->addAction(pumi_Raport_);
 
     lbl_Kursor_ = Nazwij(new QLabel(img_Przekroj_), "lbl_Kursor_");
     lbl_Kursor_->setTextFormat(Qt::PlainText);
@@ -78,6 +85,7 @@ void Tfrm_Zelvora3D::PolaczPrzypadki() {
             Bezpiecznie([this] { pumi_Przypadki_Click(); }));
     connect(pumi_PokazPrzypadki_, &QAction::toggled, this,
             Bezpiecznie([this](bool) { Odrysuj(); }));
+    connect(pumi_Raport_, &QAction::triggered, this, Bezpiecznie([this] { pumi_Raport_Click(); }));
     img_Przekroj_->na_ruch = Bezpiecznie([this](QMouseEvent* e) { img_Przekroj_MouseMove(e); });
 }
 
@@ -85,6 +93,7 @@ void Tfrm_Zelvora3D::UstawJezykPrzypadkow() {
     const auto t = [this](TPozycja p) { return QString::fromUtf8(Tekst(p, jezyk_)); };
     pumi_Przypadki_->setText(t(menu_przypadki));
     pumi_PokazPrzypadki_->setText(t(menu_pokaz_przypadki));
+    pumi_Raport_->setText(t(menu_raport));
     okno_przypadkow_->UstawJezyk(jezyk_);
     lbl_Kursor_->hide();
 }

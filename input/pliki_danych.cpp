@@ -87,23 +87,23 @@ TPlikDoZapisu PlikDoZapisu(const std::string& nazwa_pliku, int indeks_filtra) {
 }
 
 std::string ZapiszDane(const std::string& nazwa_pliku, int indeks_filtra,
-                       const TDanePrzekroju& dane) {
+                       const TDanePrzekroju& dane, std::string* bajty) {
     const TPlikDoZapisu plik = PlikDoZapisu(nazwa_pliku, indeks_filtra);
-    if (plik.forma == TFormaPliku::xml) {
-        ZapiszXML(plik.nazwa, dane);
-    } else {
-        ZapiszTekst(plik.nazwa, dane);
-    }
+    std::string tresc =
+        plik.forma == TFormaPliku::xml ? BajtyXML(dane, plik.nazwa) : BajtyTekstu(dane, plik.nazwa);
+    ZapiszPlikBezpiecznie(plik.nazwa, tresc);
+    if (bajty) *bajty = std::move(tresc);
     return plik.nazwa;
 }
 
-void WczytajDane(const std::string& nazwa_pliku, TDanePrzekroju& dane) {
-    const std::string bajty = WczytajPlik(nazwa_pliku, najwiekszy_plik_danych);
+std::string WczytajDane(const std::string& nazwa_pliku, TDanePrzekroju& dane) {
+    std::string bajty = WczytajPlik(nazwa_pliku, najwiekszy_plik_danych);
     if (FormaZTresci(bajty) == TFormaPliku::xml) {
         WczytajXMLZBajtow(bajty, nazwa_pliku, dane);
     } else {
         WczytajTekstZBajtow(bajty, nazwa_pliku, dane);
     }
+    return bajty;
 }
 
 void ZapiszTekst(const std::string& nazwa_pliku, const TDanePrzekroju& dane) {

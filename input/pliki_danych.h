@@ -35,15 +35,17 @@ struct TPlikDoZapisu {
 TPlikDoZapisu PlikDoZapisu(const std::string& nazwa_pliku, int indeks_filtra);
 
 // Saves under the name and in the form PlikDoZapisu gives, and returns that
-// name. A failed save leaves any previous file of that name as it was.
+// name; `bajty`, when given, receives the bytes written. A failed save leaves
+// any previous file of that name as it was.
 std::string ZapiszDane(const std::string& nazwa_pliku, int indeks_filtra,
-                       const TDanePrzekroju& dane);
+                       const TDanePrzekroju& dane, std::string* bajty = nullptr);
 
 // Loads in the form the content is in (FormaZTresci), whatever the file's
 // name or the dialog entry it was chosen with, overwriting the fields of
 // `dane` in file order: after a failure the fields read so far keep their
-// new texts. Bars beyond the count read keep their old texts.
-void WczytajDane(const std::string& nazwa_pliku, TDanePrzekroju& dane);
+// new texts. Bars beyond the count read keep their old texts. Gives the
+// file's bytes as read, so that what names them names what was read.
+std::string WczytajDane(const std::string& nazwa_pliku, TDanePrzekroju& dane);
 
 void ZapiszTekst(const std::string& nazwa_pliku, const TDanePrzekroju& dane);
 void WczytajTekst(const std::string& nazwa_pliku, TDanePrzekroju& dane);

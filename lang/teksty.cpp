@@ -588,6 +588,13 @@ const char* const teksty[2 * liczba_pozycji] = {
     "CSV (*.csv);;Wszystkie pliki (*)", "CSV (*.csv);;All files (*)",
     // %1: how many
     "Wierszy z błędami nie zapisano: %1.", "Rows with errors not exported: %1.",
+    // The report from the window, and a PDF where there is no printer.
+    "Raport PDF…", "PDF report…",
+    "PDF (*.pdf)", "PDF (*.pdf)",
+    "W systemie nie ma drukarki domyślnej. Zapisać przekrój jako PDF?",
+    "The system has no default printer. Save the cut as a PDF instead?",
+    "Raport powstaje z obliczonej powierzchni: najpierw Dane, potem Obliczenia.",
+    "A report is made of a computed surface: Data first, then Calculate.",
     // The calculation report
     "Raport obliczeniowy", "Calculation report",
     // %1: the program's name and version

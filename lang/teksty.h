@@ -306,6 +306,11 @@ enum TPozycja : int32_t {
     filtr_csv,
     pominiete_wiersze,
 
+    // The report from the window, and a PDF where there is no printer.
+    menu_raport,
+    filtr_pdf,
+    brak_drukarki_pdf,
+    raport_bez_obliczen,
     // The calculation report
     raport_tytul,
     raport_program,

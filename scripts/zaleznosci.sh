@@ -12,11 +12,12 @@ ZELVORA_PAKIETY_URUCHOMIENIE=(
 )
 
 # The tests, the benchmark, the sanitizer and fuzzing builds, the formatting
-# check, and the locale the number texts are checked against.
+# check, the locale the number texts are checked against, and the PDF readers
+# the report's tests read it back with.
 ZELVORA_PAKIETY_TESTY=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  locales
+  locales poppler-utils
 )
 
 zainstaluj_zaleznosci() {

@@ -48,6 +48,12 @@ class TDialogiTestowe : public TDialogi {
         ++pytania_o_drukarke;
         return std::move(drukarka);
     }
+    bool tak = false;  // the answer to every question
+    std::vector<std::string> zapytania;
+    bool Zapytaj(const std::string&, const std::string& pytanie) override {
+        zapytania.push_back(pytanie);
+        return tak;
+    }
 };
 
 std::string Zawartosc(const std::string& nazwa) {
@@ -132,15 +138,6 @@ TEST_F(Eksport, ZapiszMNDoNieistniejacegoFolderu) {
     EXPECT_TRUE(Pamietnik().isEmpty());
 }
 
-TEST_F(Eksport, DrukBezDrukarki) {
-    CzekajNaInformacje();
-    WybierzZMenu("pumi_Drukuj_");
-    EXPECT_EQ(dialogi->pytania_o_drukarke, 1);
-    ASSERT_EQ(zapis.Liczba(), 1u);
-    EXPECT_EQ(zapis.Ostatni().rodzaj, TRodzajKomunikatu::informacja);
-    EXPECT_EQ(zapis.Ostatni().tekst, "Nie można drukować: w systemie nie ma drukarki domyślnej.");
-}
-
 int Strony(const std::string& pdf) {
     static const QRegularExpression strona(QStringLiteral("/Type\\s*/Page(?!s)"));
     int n = 0;
@@ -149,6 +146,34 @@ int Strony(const std::string& pdf) {
         ++n;
     }
     return n;
+}
+
+// Without a printer the cut can be saved as a PDF instead: asked, and only
+// when the answer is yes.
+TEST_F(Eksport, DrukBezDrukarki) {
+    CzekajNaInformacje();
+    Oblicz(CzteryPretyNaSiatce("10", "20"));
+    Kliknij("btn_Przekroj_");
+    const std::string nazwa = katalog.Sciezka("przekroj.pdf");
+    dialogi->odpowiedz = nazwa;
+    WybierzZMenu("pumi_Drukuj_");
+    EXPECT_EQ(dialogi->pytania_o_drukarke, 1);
+    ASSERT_EQ(dialogi->zapytania.size(), 1u);
+    EXPECT_EQ(dialogi->zapytania[0],
+              "W systemie nie ma drukarki domyślnej. Zapisać przekrój jako PDF?");
+    EXPECT_TRUE(dialogi->pytania.empty());
+    EXPECT_FALSE(std::filesystem::exists(nazwa));
+    EXPECT_EQ(zapis.Liczba(), 0u);
+
+    dialogi->tak = true;
+    WybierzZMenu("pumi_Drukuj_");
+    ASSERT_EQ(dialogi->pytania.size(), 1u);
+    EXPECT_EQ(dialogi->pytania[0].filtr, "PDF (*.pdf)");
+    EXPECT_EQ(dialogi->pytania[0].rozszerzenie, "pdf");
+    const std::string pdf = Zawartosc(nazwa);
+    ASSERT_TRUE(pdf.starts_with("%PDF-")) << pdf.substr(0, 20);
+    EXPECT_EQ(Strony(pdf), 1);
+    EXPECT_EQ(zapis.Liczba(), 0u);
 }
 
 // Printing the cut of a surface on a PDF printer: one page.
@@ -282,7 +307,7 @@ TEST_F(Eksport, MenuWObuJezykach) {
     EXPECT_EQ(S(drukuj->text()), "Drukuj");
     // A separator between each two.
     const QList<QAction*> akcje = K<QMenu>("pum_Przekroj_")->actions();
-    ASSERT_EQ(akcje.size(), 7);
+    ASSERT_EQ(akcje.size(), 8);
     EXPECT_TRUE(akcje[1]->isSeparator());
     EXPECT_TRUE(akcje[3]->isSeparator());
     EXPECT_TRUE(akcje[5]->isSeparator());
@@ -291,6 +316,7 @@ TEST_F(Eksport, MenuWObuJezykach) {
     ASSERT_TRUE(dopasuj && przypadki);
     EXPECT_EQ(akcje[4], dopasuj);
     EXPECT_EQ(akcje[6], przypadki);
+    EXPECT_EQ(akcje[7], okno->findChild<QAction*>(QStringLiteral("pumi_Raport_")));
     EXPECT_EQ(S(dopasuj->text()), "Dopasuj");
     EXPECT_EQ(S(przypadki->text()), "Przypadki obciążeń…");
     Kliknij("img_English_");
