@@ -23,14 +23,15 @@ struct TKolumna {
     int x, w;
     bool do_prawej;
 };
+// The number columns are wide enough for their bold headings ("MEdx [kNm]").
 constexpr TKolumna kolumny[] = {
-    {uklad::lewy, 430, false},
-    {uklad::lewy + 640, 200, true},
-    {uklad::lewy + 860, 210, true},
-    {uklad::lewy + 1080, 210, true},
-    {uklad::lewy + 1300, 210, true},
-    {uklad::lewy + 1430, 120, true},
-    {uklad::lewy + 1470, uklad::szerokosc - 1470, false},
+    {uklad::lewy, 300, false},
+    {uklad::lewy + 540, 230, true},
+    {uklad::lewy + 810, 260, true},
+    {uklad::lewy + 1080, 260, true},
+    {uklad::lewy + 1350, 260, true},
+    {uklad::lewy + 1460, 100, true},
+    {uklad::lewy + 1500, uklad::szerokosc - 1500, false},
 };
 
 void PiszKomorki(Canvas& c, int y, const std::vector<std::string>& komorki, TKolor tlo) {
