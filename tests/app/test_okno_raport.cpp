@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -103,7 +104,7 @@ TEST_F(Raport, PlikIPrzypadki) {
     ASSERT_TRUE(pdf.starts_with("%PDF-"));
     const std::optional<std::string> tekst = TekstPdf(nazwa);
     if (!tekst) GTEST_SKIP() << "pdftotext is not installed";
-    EXPECT_NE(tekst->find(Sha256Hex(WczytajPlik(przyklad))), std::string::npos);
+    EXPECT_NE(tekst->find(Sha256Hex(WczytajPlik(przyklad))), std::string::npos) << *tekst;
     EXPECT_NE(tekst->find("prostokat.txt"), std::string::npos);
     for (const char* s : {"S1", "S2", "1/"}) EXPECT_NE(tekst->find(s), std::string::npos) << s;
     EXPECT_TRUE(okno->Przypadki().Policzone());
