@@ -97,13 +97,14 @@ std::string ZapiszDane(const std::string& nazwa_pliku, int indeks_filtra,
     return plik.nazwa;
 }
 
-void WczytajDane(const std::string& nazwa_pliku, TDanePrzekroju& dane) {
-    const std::string bajty = WczytajPlik(nazwa_pliku, najwiekszy_plik_danych);
+std::string WczytajDane(const std::string& nazwa_pliku, TDanePrzekroju& dane) {
+    std::string bajty = WczytajPlik(nazwa_pliku, najwiekszy_plik_danych);
     if (FormaZTresci(bajty) == TFormaPliku::xml) {
         WczytajXMLZBajtow(bajty, nazwa_pliku, dane);
     } else {
         WczytajTekstZBajtow(bajty, nazwa_pliku, dane);
     }
+    return bajty;
 }
 
 void ZapiszTekst(const std::string& nazwa_pliku, const TDanePrzekroju& dane) {

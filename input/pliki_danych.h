@@ -42,8 +42,9 @@ std::string ZapiszDane(const std::string& nazwa_pliku, int indeks_filtra,
 // Loads in the form the content is in (FormaZTresci), whatever the file's
 // name or the dialog entry it was chosen with, overwriting the fields of
 // `dane` in file order: after a failure the fields read so far keep their
-// new texts. Bars beyond the count read keep their old texts.
-void WczytajDane(const std::string& nazwa_pliku, TDanePrzekroju& dane);
+// new texts. Bars beyond the count read keep their old texts. Gives the
+// file's bytes as read, for whoever names them (a report's digest).
+std::string WczytajDane(const std::string& nazwa_pliku, TDanePrzekroju& dane);
 
 void ZapiszTekst(const std::string& nazwa_pliku, const TDanePrzekroju& dane);
 void WczytajTekst(const std::string& nazwa_pliku, TDanePrzekroju& dane);
