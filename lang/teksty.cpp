@@ -659,6 +659,11 @@ const char* const teksty[2 * liczba_pozycji] = {
     "Brak przypadków obciążenia: w ich miejsce cięcie poziome z punktem obliczeniowym.", "No load cases: the horizontal cut with the design point stands in their place.",
     "Brak przypadków obciążenia i siły cięcia.", "No load cases and no cut force.",
     "Raport wymaga obliczonej powierzchni nośności.", "The report needs a computed resistance surface.",
+
+    // The report PDF and the batch tool.
+    // %1: why the surface has no levels
+    "Raportu nie da się sporządzić, bo powierzchnia nie ma poziomów: %1",
+    "The report cannot be made, since the surface has no levels: %1",
 };
 // clang-format on
 

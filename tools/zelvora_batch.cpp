@@ -163,7 +163,7 @@ TDaneRaportu DaneRaportu(const TArgumenty& a, const TPrzekroj& p, const TTabRamk
     r.dane = p.dane;
     r.model = ModelZGlobal(p.dane.rodzaj_belki, a.srodek_ciezkosci);
     r.ramki = &ramki;
-    r.poziomy = poziomy.brak ? nullptr : &poziomy.poziomy;
+    r.poziomy = &poziomy.poziomy;
     r.przypadki = tabela;
     r.N_ciecia = a.ciecia.sila;
     if (a.ciecia.moment) {
@@ -215,6 +215,8 @@ int Uruchom(const TArgumenty& a) {
     if (a.plik_mn) pliki.Dodaj(*a.plik_mn, TekstPlikuMN(ramki));
     if (wyniki.rysunek) ZapiszRysunek(*wyniki.rysunek, *a.ciecia.plik_obrazu, pliki);
     if (a.plik_raportu) {
+        // The report draws the vertical cuts and names the range by them.
+        if (poziomy.brak) throw TBlad(Komunikat(raport_bez_poziomow, {*poziomy.brak}));
         TTabelaPrzypadkow tabela;
         if (a.ciecia.plik_obciazen) {
             tabela.Importuj(tekst_obciazen, *a.ciecia.plik_obciazen);

@@ -214,6 +214,24 @@ TEST_F(RaportWsadowy, BezPrzypadkowCiecieZPunktem) {
     EXPECT_TRUE(jest) << eta << "\n" << tekst;
 }
 
+// A force range too wide to resample leaves the report without its vertical
+// cuts and range: it is refused with the reason, and nothing is saved.
+TEST_F(RaportWsadowy, BezPoziomowOdmowaZPowodem) {
+    // 10 x 10 m: about 3,6 million kN.
+    ZapiszBajty(Sciezka("duzy.txt"),
+                "0\r\n50\r\n1,4\r\n10\r\n10\r\n0,2\r\n0,1\r\n0,4\r\n0,1\r\n435\r\n200\r\n0\r\n");
+    const TWynik w = Uruchom({Sciezka("duzy.txt"), "--mesh", "2x2", "--mn", Sciezka("m.mn"),
+                              "--report", Sciezka("raport.pdf"), "--lang", "en"});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_EQ(w.bledy.rfind("zelvora-batch: The report cannot be made, since the surface has no "
+                            "levels: The force range of the surface, ",
+                            0),
+              0u)
+        << w.bledy;
+    EXPECT_EQ(w.wyjscie, "");
+    EXPECT_EQ(tmp.Pliki(), std::vector<std::string>{"duzy.txt"});
+}
+
 // A report that cannot be saved is known before the long computation, and
 // leaves nothing behind.
 TEST_F(RaportWsadowy, NiezapisywalneMiejsceZanimPoliczy) {
