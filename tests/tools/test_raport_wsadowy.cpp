@@ -196,12 +196,15 @@ TEST_F(RaportWsadowy, ZgadzaSieZWyjsciemTekstowym) {
 }
 
 // Without load cases the horizontal cut of --cut-n with its design point
-// stands in: its η is the report's.
+// stands in: its η is the report's. The cut's picture is painted in the same
+// run, each with a Qt application of its own.
 TEST_F(RaportWsadowy, BezPrzypadkowCiecieZPunktem) {
     const std::string raport = Sciezka("raport.pdf");
     const TWynik w = Uruchom({std::string(ZELVORA_PRZYKLADY) + "/prostokat.txt", "--cut-n", "1200",
-                              "--design", "50", "60", "--report", raport, "--lang", "en"});
+                              "--design", "50", "60", "--picture", Sciezka("ciecie.png"),
+                              "--report", raport, "--lang", "en"});
     ASSERT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_EQ(WczytajPlik(Sciezka("ciecie.png")).rfind("\x89PNG", 0), 0u);
     std::smatch m;
     ASSERT_TRUE(std::regex_search(w.wyjscie, m, std::regex("\neta;([0-9,]+);inside\n")));
     const double eta = Liczba(m[1]);
