@@ -8,6 +8,7 @@
 #include "common/sha256.h"
 #include "cuts/ciecia.h"
 #include "lang/teksty.h"
+#include "raport/bloki.h"
 #include "raport/raport.h"
 #include "tests/engine/powierzchnia.h"
 #include "tests/raport/strony_zapisujace.h"
@@ -27,7 +28,9 @@ const TPowierzchnia& Powierzchnia() {
         TPowierzchnia w;
         w.ramki = &PowierzchniaCzterechPretow();
         WyznaczPoziomy(*w.ramki, w.poziomy);
+        // The model as the surface was computed with, whatever a test handed over since.
         const TPolaPrzekroju pola = CzteryPrety();
+        Przekaz(pola);
         static_cast<TWartosciPrzekroju&>(w.dane) = pola;
         w.dane.rodzaj_belki = pola.rodzaj;
         w.dane.liczba_pretow = 4;
@@ -256,6 +259,57 @@ TEST(Raport, PrzekrojIMaterialy) {
     for (const std::string& o : oczekiwane) EXPECT_TRUE(Zawiera(teksty, o)) << o;
     // The preview drawn through its picture.
     EXPECT_FALSE(Raport(Dane()).strony[0]->rysunki.empty());
+}
+
+// The model as handed over; the gross concrete area of each shape, the bars
+// not deducted.
+TEST(Raport, ModelIPoleBetonu) {
+    struct {
+        const char* nazwa;
+        TPolaPrzekroju pola;
+        bool srodek;
+        double Ac;
+        size_t prety;
+    } const przypadki[] = {
+        {"rectangle", CzteryPrety(), false, 0.4 * 0.6, 4},
+        // web 0,2 × 0,6 and flange (0,4 − 0,2) × 0,1
+        {"T-section", CzteryPretyWTeowniku(), true, 0.2 * 0.6 + 0.2 * 0.1, 4},
+        {"I-section", PolaPrzekroju(dwuteownik), true, 0.2 * 0.6 + 0.2 * 0.1 + 0.2 * 0.1, 0},
+    };
+    for (const auto& p : przypadki) {
+        TPolaPrzekroju pola = p.pola;
+        pola.srodek_ciezkosci = p.srodek;
+        Przekaz(pola);
+        const TModelRaportu m = ModelZGlobal(pola.rodzaj, p.srodek);
+        EXPECT_EQ(m.prety.size(), p.prety) << p.nazwa;
+        EXPECT_EQ(m.y_sc, TGlobal::y_sc) << p.nazwa;
+        EXPECT_EQ(m.fcd, TGlobal::fcd) << p.nazwa;
+        EXPECT_EQ(m.podzY, TGlobal::podzY) << p.nazwa;
+        EXPECT_NEAR(PoleBetonu(m), p.Ac, 1e-6) << p.nazwa;
+    }
+}
+
+// Fifty bars break their table across pages, the header on each, every bar once.
+TEST(Raport, PiecdziesiatPretow) {
+    TDaneRaportu d = Dane();
+    d.dane.liczba_pretow = max_liczba_pretow;
+    d.model.prety.clear();
+    for (int32_t i = 0; i < max_liczba_pretow; ++i) {
+        const float x = -0.18f + 0.0072f * static_cast<float>(i);
+        d.model.prety.push_back({x, -0.25f, 0.000201f});
+        d.dane.prety[static_cast<size_t>(i)] = {FormatujOgolnie(x), "-0,25", "2,01"};
+    }
+    const TStronyZapisujace s = Raport(d);
+    size_t naglowki = 0, wiersze = 0;
+    for (size_t k = 0; k < s.strony.size(); ++k) {
+        const auto teksty = s.Teksty(k);
+        naglowki += Ile(teksty, "X [m]");
+        wiersze += Ile(teksty, "2,01");
+    }
+    EXPECT_EQ(naglowki, 2u);
+    EXPECT_EQ(wiersze, 50u);
+    EXPECT_TRUE(Zawiera(s.Teksty(1), "Total bar area: 100,50 cm²"));
+    EXPECT_TRUE(Zawiera(s.Teksty(1), "2. Materials and model"));
 }
 
 TEST(Raport, BezPowierzchniBlad) {
