@@ -195,7 +195,7 @@ const char* const teksty[2 * liczba_pozycji] = {
     "                      [--mn PLIK_WYNIKU] [--cut-n N [--design MEDX MEDY]]\n"
     "                      [--cut-dirs A1 A2] [--loads PLIK]\n"
     "                      [--picture OBRAZ [--size SxW] [--scale fit|fixed]]\n"
-    "                      [--lang pl|en]\n"
+    "                      [--report RAPORT.pdf] [--lang pl|en]\n"
     "Oblicza powierzchnię nośności N-Mx-My przekroju żelbetowego i wypisuje jej\n"
     "zakres sił; na życzenie zapisuje wszystkie punkty powierzchni do pliku.\n"
     "\n"
@@ -226,6 +226,10 @@ const char* const teksty[2 * liczba_pozycji] = {
     "                    i punkt obliczeniowy wypełniły większość obrazu, a podział\n"
     "                    osi to 1, 2 lub 5 razy potęga 10; fixed to skala, z którą\n"
     "                    startuje okno wyników (podział 100 kNm i 1000 kN)\n"
+    "  --report RAPORT.pdf  zapisz raport obliczeń jako PDF: przekrój, zakres sił,\n"
+    "                    przypadki z --loads (bez nich przekrój --cut-n\n"
+    "                    z --design), w języku --lang; zapisywany razem\n"
+    "                    z pozostałymi plikami, wszystkie albo żaden\n"
     "  --lang pl|en      język wszystkich komunikatów (domyślnie pl)\n"
     "  --help, -h        ten tekst\n"
     "  --                dalej już tylko nazwa pliku, nawet zaczynająca się od -\n"
@@ -239,7 +243,7 @@ const char* const teksty[2 * liczba_pozycji] = {
     "                     [--mn OUT_FILE] [--cut-n N [--design MEDX MEDY]]\n"
     "                     [--cut-dirs A1 A2] [--loads FILE]\n"
     "                     [--picture IMAGE [--size WxH] [--scale fit|fixed]]\n"
-    "                     [--lang pl|en]\n"
+    "                     [--report REPORT.pdf] [--lang pl|en]\n"
     "Computes the N-Mx-My resistance surface of a reinforced-concrete section and\n"
     "prints its force range; on request writes every surface point to a file.\n"
     "\n"
@@ -271,6 +275,10 @@ const char* const teksty[2 * liczba_pozycji] = {
     "                    tick spacings of 1, 2 or 5 times a power of 10; fixed is\n"
     "                    the scale the results window starts with (ticks of 100 kNm\n"
     "                    and 1000 kN)\n"
+    "  --report REPORT.pdf  save the calculation report as a PDF: the section, the\n"
+    "                    force range, the cases of --loads (without them the cut\n"
+    "                    of --cut-n with --design), in the --lang language;\n"
+    "                    saved together with the other files, all or none\n"
     "  --lang pl|en      language of all messages (default pl)\n"
     "  --help, -h        this text\n"
     "  --                only a file name follows, even one beginning with -\n"
@@ -658,6 +666,11 @@ const char* const teksty[2 * liczba_pozycji] = {
     "Brak przypadków obciążenia: w ich miejsce cięcie poziome z punktem obliczeniowym.", "No load cases: the horizontal cut with the design point stands in their place.",
     "Brak przypadków obciążenia i siły cięcia.", "No load cases and no cut force.",
     "Raport wymaga obliczonej powierzchni nośności.", "The report needs a computed resistance surface.",
+
+    // The report PDF and the batch tool.
+    // %1: why the surface has no levels
+    "Raportu nie da się sporządzić, bo powierzchnia nie ma poziomów: %1",
+    "The report cannot be made, since the surface has no levels: %1",
 };
 // clang-format on
 

@@ -354,6 +354,10 @@ enum TPozycja : int32_t {
     raport_bez_ciecia,
     raport_bez_powierzchni,
 
+    // The report PDF and the batch tool.
+    // %1: why the surface has no levels
+    raport_bez_poziomow,
+
     liczba_pozycji
 };
 

@@ -111,7 +111,8 @@ class TCzytnik {
             return;
         }
         if (OpcjaCiecia(opcja, wartosc)) return;
-        if (opcja != "--form" && opcja != "--mesh" && opcja != "--mn" && opcja != "--lang") {
+        if (opcja != "--form" && opcja != "--mesh" && opcja != "--mn" && opcja != "--report" &&
+            opcja != "--lang") {
             // Not one of ours: the user's text, quoted.
             Blad(Komunikat(uzycie_nieznana_opcja, {Zacytuj(opcja)}));
             return;
@@ -127,11 +128,11 @@ class TCzytnik {
             }
         } else if (opcja == "--mesh") {
             Siatka(*wartosc);
-        } else if (opcja == "--mn") {
+        } else if (opcja == "--mn" || opcja == "--report") {
             if (wartosc->empty()) {
-                Blad(Komunikat(uzycie_mn_bez_nazwy, {"--mn"}));
+                Blad(Komunikat(uzycie_mn_bez_nazwy, {opcja}));
             } else {
-                a_.plik_mn = *wartosc;
+                (opcja == "--mn" ? a_.plik_mn : a_.plik_raportu) = *wartosc;
             }
         } else if (*wartosc == "pl" || *wartosc == "en") {
             a_.jezyk = *wartosc == "pl" ? jezyk_polski : jezyk_angielski;

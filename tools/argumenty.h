@@ -48,6 +48,7 @@ struct TArgumenty {
     int32_t podzX = 50, podzY = 100;  // concrete cells across and down
     bool srodek_ciezkosci = false;
     std::optional<std::string> plik_mn;
+    std::optional<std::string> plik_raportu;  // --report FILE.pdf
     TJezyk jezyk = jezyk_polski;
     bool pomoc = false;
     TArgumentyCiecia ciecia;

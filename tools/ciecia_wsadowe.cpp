@@ -125,7 +125,8 @@ void Przypadki(TTabRamka& ramki, TZakresSil zakres,
 
 }  // namespace
 
-std::vector<TPrzypadekObciazenia> PrzygotujCiecia(const TArgumentyCiecia& c) {
+std::vector<TPrzypadekObciazenia> PrzygotujCiecia(const TArgumentyCiecia& c,
+                                                  std::string* tekst_obciazen) {
     if (c.moment) {
         for (const auto& [nazwa, M] :
              {std::pair{"MEdx", c.moment->first}, std::pair{"MEdy", c.moment->second}}) {
@@ -136,8 +137,9 @@ std::vector<TPrzypadekObciazenia> PrzygotujCiecia(const TArgumentyCiecia& c) {
     }
     std::vector<TPrzypadekObciazenia> przypadki;
     if (c.plik_obciazen) {
-        przypadki = CzytajPrzypadki(WczytajPlik(*c.plik_obciazen, najwiekszy_plik_obciazen),
-                                    *c.plik_obciazen);
+        std::string tekst = WczytajPlik(*c.plik_obciazen, najwiekszy_plik_obciazen);
+        przypadki = CzytajPrzypadki(tekst, *c.plik_obciazen);
+        if (tekst_obciazen) *tekst_obciazen = std::move(tekst);
     }
     if (c.plik_obrazu) SprawdzMiejsceZapisu(*c.plik_obrazu);
     return przypadki;

@@ -16,9 +16,11 @@
 #include "tools/argumenty.h"
 
 // What the cuts need before the computation: the design moments within what
-// a float field holds, the load cases read, the picture's place checked.
-// Throws TBlad.
-std::vector<TPrzypadekObciazenia> PrzygotujCiecia(const TArgumentyCiecia& c);
+// a float field holds, the load cases read, the picture's place checked. The
+// load file's text goes into *tekst_obciazen when asked for, so that whatever
+// else reads the cases reads the same text. Throws TBlad.
+std::vector<TPrzypadekObciazenia> PrzygotujCiecia(const TArgumentyCiecia& c,
+                                                  std::string* tekst_obciazen = nullptr);
 
 // The surface's levels, or why there are none. The rings are made only for
 // the cut that reads them; the count is known without them.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/qt/kanwa_qt.h"
+#include "raport/qt/pdf.h"
 
 namespace {
 
@@ -52,4 +53,13 @@ QImage Namaluj(const TRysunekWsadowy& rysunek) {
 void ZapiszRysunek(const TRysunekWsadowy& rysunek, const std::string& nazwa_pliku,
                    TZapisRazem& razem) {
     ZapiszObraz(Namaluj(rysunek), nazwa_pliku, &razem);
+}
+
+void ZapiszRaport(const TDaneRaportu& dane, const std::string& nazwa_pliku, TZapisRazem& razem) {
+    std::string pdf;
+    {
+        TMalowanie malowanie;
+        pdf = RaportPdf(dane);
+    }
+    razem.Dodaj(nazwa_pliku, std::move(pdf));
 }

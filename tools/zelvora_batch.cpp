@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -21,6 +22,8 @@
 #include "common/cytat.h"
 #include "common/liczby.h"
 #include "common/plik.h"
+#include "common/sha256.h"
+#include "cuts/tabela_przypadkow.h"
 #include "cuts/zapis_mn.h"
 #include "engine/obliczenia.h"
 #include "engine/poziomy.h"
@@ -29,6 +32,7 @@
 #include "input/pola_przekroju.h"
 #include "lang/komunikat.h"
 #include "lang/teksty.h"
+#include "raport/raport.h"
 #include "tools/argumenty.h"
 #include "tools/ciecia_wsadowe.h"
 #include "tools/obraz_wsadowy.h"
@@ -49,10 +53,17 @@ TPolaPrzekroju PolaOkna(const TArgumenty& a) {
     return p;
 }
 
-TDanePrzekroju CzytajPrzekroj(const TArgumenty& a) {
-    TDanePrzekroju d = DanePoczatkowe();
-    if (a.plik) WczytajDane(*a.plik, d);
-    return d;
+// The section's fields and, when they come from a file, the file's bytes as
+// the reader read them: the report names exactly those.
+struct TPrzekroj {
+    TDanePrzekroju dane;
+    std::string bajty;
+};
+
+TPrzekroj CzytajPrzekroj(const TArgumenty& a) {
+    TPrzekroj p{DanePoczatkowe(), {}};
+    if (a.plik) p.bajty = WczytajDane(*a.plik, p.dane);
+    return p;
 }
 
 // The hand-over knows fields and bar rows; which file they came from is
@@ -129,6 +140,39 @@ std::string Podsumowanie(const TZakresSil& zakres, const TWynikPoziomow& w, doub
            "\n" + Komunikat(podsumowanie_czas, {FormatujStale(sekundy, 0, 2)}).Tekst(jezyk) + "\n";
 }
 
+std::string DataICzas() {
+    const std::time_t teraz = std::time(nullptr);
+    std::tm czas{};
+    char tekst[32] = "";
+    if (::localtime_r(&teraz, &czas)) std::strftime(tekst, sizeof tekst, "%Y-%m-%d %H:%M", &czas);
+    return tekst;
+}
+
+// The report of the run: the load cases of --loads, checked anew into the
+// table the report reads, or the horizontal cut standing in for them.
+TDaneRaportu DaneRaportu(const TArgumenty& a, const TPrzekroj& p, const TTabRamka& ramki,
+                         const TWynikPoziomow& poziomy, const TTabelaPrzypadkow* tabela) {
+    TDaneRaportu r;
+    r.jezyk = a.jezyk;
+    r.program = std::string(Tekst(tytul_programu, a.jezyk)) + " " + ZELVORA_WERSJA;
+    r.data_czas = DataICzas();
+    if (a.plik) {
+        r.plik = *a.plik;
+        r.sha256 = Sha256Hex(p.bajty);
+    }
+    r.dane = p.dane;
+    r.model = ModelZGlobal(p.dane.rodzaj_belki, a.srodek_ciezkosci);
+    r.ramki = &ramki;
+    r.poziomy = &poziomy.poziomy;
+    r.przypadki = tabela;
+    r.N_ciecia = a.ciecia.sila;
+    if (a.ciecia.moment) {
+        r.MEdx = a.ciecia.moment->first;
+        r.MEdy = a.ciecia.moment->second;
+    }
+    return r;
+}
+
 // Puts `tekst` on stdout, all of it, or throws the error that stopped it.
 void Wypisz(const std::string& tekst) {
     errno = 0;
@@ -144,18 +188,23 @@ void Wypisz(const std::string& tekst) {
 // written; the regular files are replaced only once the rest, stdout
 // included, has gone out, so a failure anywhere leaves them as they were.
 int Uruchom(const TArgumenty& a) {
-    Przekaz(PolaZDanych(CzytajPrzekroj(a), PolaOkna(a)), a);
+    const TPrzekroj przekroj = CzytajPrzekroj(a);
+    Przekaz(PolaZDanych(przekroj.dane, PolaOkna(a)), a);
     // Before the computation, which may take long: a result that cannot be
     // saved is better known at once.
     if (a.plik_mn) SprawdzMiejsceZapisu(*a.plik_mn);
-    const std::vector<TPrzypadekObciazenia> przypadki = PrzygotujCiecia(a.ciecia);
+    if (a.plik_raportu) SprawdzMiejsceZapisu(*a.plik_raportu);
+    std::string tekst_obciazen;
+    const std::vector<TPrzypadekObciazenia> przypadki = PrzygotujCiecia(a.ciecia, &tekst_obciazen);
     const auto start = std::chrono::steady_clock::now();
     TTabRamka ramki;
     Oblicz(ramki);
     // The force range and the M-N file need only the meridians; the levels
     // may be refused for a range too wide to resample.
     const TZakresSil zakres = ZakresSil(ramki);
-    const TWynikPoziomow poziomy = Poziomy(ramki, zakres, a.ciecia.katy.has_value());
+    // The report draws the vertical cuts, which read the rings.
+    const TWynikPoziomow poziomy =
+        Poziomy(ramki, zakres, a.ciecia.katy.has_value() || a.plik_raportu.has_value());
     const double sekundy =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     TWynikiWsadowe wyniki;
@@ -165,6 +214,18 @@ int Uruchom(const TArgumenty& a) {
     TZapisRazem pliki;
     if (a.plik_mn) pliki.Dodaj(*a.plik_mn, TekstPlikuMN(ramki));
     if (wyniki.rysunek) ZapiszRysunek(*wyniki.rysunek, *a.ciecia.plik_obrazu, pliki);
+    if (a.plik_raportu) {
+        // The report draws the vertical cuts and names the range by them.
+        if (poziomy.brak) throw TBlad(Komunikat(raport_bez_poziomow, {*poziomy.brak}));
+        TTabelaPrzypadkow tabela;
+        if (a.ciecia.plik_obciazen) {
+            tabela.Importuj(tekst_obciazen, *a.ciecia.plik_obciazen);
+            tabela.Licz(ramki, zakres, 0, tabela.Liczba());
+        }
+        ZapiszRaport(
+            DaneRaportu(a, przekroj, ramki, poziomy, a.ciecia.plik_obciazen ? &tabela : nullptr),
+            *a.plik_raportu, pliki);
+    }
     pliki.ZapiszWprost();
     Wypisz(wyniki.tekst);
     pliki.Zatwierdz();
@@ -213,15 +274,18 @@ int main(int argc, char** argv) {
         return kod_uzycia;
     }
     int kod = kod_gotowe;
-    if (a.pomoc) {
-        std::fputs(TekstPomocy(a.jezyk).c_str(), stdout);
-    } else {
-        try {
+    try {
+        // The help is longer than stdio's buffer: a write that fails on the
+        // way is reported with its own reason, which a later flush no longer
+        // knows.
+        if (a.pomoc) {
+            Wypisz(TekstPomocy(a.jezyk));
+        } else {
             kod = Uruchom(a);
-        } catch (const std::exception& e) {
-            Zglos(TekstBledu(e, a.jezyk));
-            kod = kod_bledu;
         }
+    } catch (const std::exception& e) {
+        Zglos(TekstBledu(e, a.jezyk));
+        kod = kod_bledu;
     }
     return ZamknijWyjscie(kod, a.jezyk);
 }

@@ -34,6 +34,9 @@ TKanwaMalarza::TKanwaMalarza(QPainter& malarz, const TUstawienia& u, const TKanw
     // Metrics as the font's outlines have them, not fitted to the device's grid:
     // the texts measured here are the texts drawn, at any scale.
     czcionka_.setHintingPreference(QFont::PreferNoHinting);
+    // Letters stay letters: a ligature (ff, fi) reads back from a PDF as one
+    // character, and a digest or a name in it would not be found.
+    czcionka_.setStyleStrategy(QFont::PreferNoShaping);
     UstawPioro(kolory::czarny, 1);
 }
 

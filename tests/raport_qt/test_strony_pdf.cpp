@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "raport/qt/strony_pdf.h"
-#include "tests/raport_qt/czytnik_pdf.h"
+#include "tests/wspolne/czytnik_pdf.h"
 #include "tests/wspolne/pliki_testowe.h"
 
 namespace {
@@ -67,6 +67,8 @@ TEST_F(StronyPdf, TekstyLezaGdzieIJakSzerokieKanwaJePostawila) {
     Canvas& druga = strony.NowaStrona();
     druga.UstawCzcionke(true);
     Napisz(druga, 2, 300, 400, 0, 0, 1, "Nośność");
+    // Letters a font would join into one ligature.
+    Napisz(druga, 2, 300, 600, 0, 0, 1, "d809ff0f57fifl");
 
     const std::vector<TSlowoPdf> slowa = Czytaj(strony);
     for (const TNapis& n : napisy) {

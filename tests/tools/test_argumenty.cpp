@@ -14,7 +14,10 @@ TEST(Argumenty, Poprawne) {
     EXPECT_EQ(a.podzY, 30);
     EXPECT_TRUE(a.srodek_ciezkosci);
     EXPECT_EQ(a.plik_mn, "wynik.txt");
+    EXPECT_FALSE(a.plik_raportu);
     EXPECT_EQ(a.jezyk, jezyk_angielski);
+    EXPECT_EQ(CzytajArgumenty({"--report", "r.pdf"}).plik_raportu, "r.pdf");
+    EXPECT_EQ(CzytajArgumenty({"--report=-r.pdf"}).plik_raportu, "-r.pdf");
 
     const TArgumenty b = CzytajArgumenty({});
     EXPECT_FALSE(b.plik);
@@ -102,6 +105,8 @@ TEST(Argumenty, BledneUzycie) {
         {{"--lang=EN"}, "'EN'", jezyk_polski},
         {{"--mn"}, "needs a value", jezyk_polski},
         {{"--mn="}, "needs a file name", jezyk_polski},
+        {{"--report"}, "needs a value", jezyk_polski},
+        {{"--report="}, "The option --report needs a file name", jezyk_polski},
         {{"--verbose"}, "Unknown option '--verbose'", jezyk_polski},
         {{"--verbose=1"}, "Unknown option '--verbose'", jezyk_polski},
         {{"-v"}, "Unknown option '-v'", jezyk_polski},
@@ -141,6 +146,7 @@ TEST(Argumenty, BrakWartosciOpcji) {
         {{"--picture", "--lang=en"}, "The option --picture needs a value."},
         {{"--size", "--lang", "en"}, "The option --size needs a value."},
         {{"--mn", "--lang", "en"}, "The option --mn needs a value."},
+        {{"--report", "--lang", "en"}, "The option --report needs a value."},
         {{"--mesh", "--lang", "en"}, "The option --mesh needs a value."},
         {{"--form", "--centroid", "--lang", "en"}, "The option --form needs a value."},
         {{"--lang", "en", "--mn", "--"}, "The option --mn needs a value."},
@@ -176,7 +182,7 @@ TEST(Argumenty, TekstUzyciaWObuJezykach) {
     EXPECT_EQ(en.rfind("Usage: zelvora-batch", 0), 0u);
     // Every option and exit status appears in both.
     for (const char* s : {"--form", "--mesh", "--centroid", "--mn", "--lang", "--help", "--scale",
-                          " 0 ", " 1 ", " 2 "}) {
+                          "--report", " 0 ", " 1 ", " 2 "}) {
         EXPECT_NE(pl.find(s), std::string::npos) << s;
         EXPECT_NE(en.find(s), std::string::npos) << s;
     }
