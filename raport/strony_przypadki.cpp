@@ -27,11 +27,11 @@ struct TKolumna {
 constexpr TKolumna kolumny[] = {
     {uklad::lewy, 300, false},
     {uklad::lewy + 540, 230, true},
-    {uklad::lewy + 810, 260, true},
-    {uklad::lewy + 1080, 260, true},
-    {uklad::lewy + 1350, 260, true},
-    {uklad::lewy + 1460, 100, true},
-    {uklad::lewy + 1500, uklad::szerokosc - 1500, false},
+    {uklad::lewy + 800, 250, true},
+    {uklad::lewy + 1060, 250, true},
+    {uklad::lewy + 1320, 250, true},
+    {uklad::lewy + 1480, 150, true},
+    {uklad::lewy + 1510, uklad::szerokosc - 1510, false},
 };
 
 void PiszKomorki(Canvas& c, int y, const std::vector<std::string>& komorki, TKolor tlo) {
