@@ -119,12 +119,10 @@ TEST_F(StronyPdf, StronyA4BezObrazowZNazwaProgramu) {
         ZapiszBajty(nazwa, strony.Zakoncz());
     }
     const std::string info = WyjscieProgramu("pdfinfo '" + nazwa + "'");
-    EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
-    EXPECT_TRUE(std::regex_search(
-        info, std::regex("Page size: +595(\\.[0-9]+)? x 842(\\.[0-9]+)? pts \\(A4\\)")))
-        << info;
-    EXPECT_NE(info.find("Title:           Zelvora N-M 0.1\n"), std::string::npos) << info;
-    EXPECT_NE(info.find("Creator:         Zelvora N-M 0.1\n"), std::string::npos) << info;
+    EXPECT_EQ(PolePdfinfo(info, "Pages"), "3") << info;
+    EXPECT_TRUE(StronaA4(info)) << info;
+    EXPECT_EQ(PolePdfinfo(info, "Title"), "Zelvora N-M 0.1") << info;
+    EXPECT_EQ(PolePdfinfo(info, "Creator"), "Zelvora N-M 0.1") << info;
     const std::string meta = WyjscieProgramu("pdfinfo -meta '" + nazwa + "'");
     EXPECT_NE(meta.find("<dc:creator><rdf:Seq><rdf:li>Zelvora N-M 0.1</rdf:li>"), std::string::npos)
         << meta;

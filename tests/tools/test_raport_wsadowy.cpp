@@ -6,11 +6,12 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,8 +61,40 @@ double Liczba(std::string t) {
     return std::stod(t);
 }
 
+// Digits, a comma and digits, with a minus before them or not.
 bool JestLiczba(const std::string& t) {
-    return std::regex_match(t, std::regex("-?[0-9]+,[0-9]+"));
+    const size_t od = t.rfind('-', 0) == 0 ? 1 : 0, przecinek = t.find(',');
+    if (przecinek == std::string::npos || przecinek == od || przecinek + 1 == t.size())
+        return false;
+    for (size_t i = od; i < t.size(); ++i) {
+        if (i != przecinek && !std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+    }
+    return true;
+}
+
+// The fields of a line of the tool's output.
+std::vector<std::string> Pola(const std::string& linia) {
+    std::vector<std::string> p;
+    for (size_t od = 0;;) {
+        const size_t sr = linia.find(';', od);
+        p.push_back(linia.substr(od, sr - od));
+        if (sr == std::string::npos) return p;
+        od = sr + 1;
+    }
+}
+
+// What follows `poczatek` up to `koniec` on the line that begins with it.
+std::string Miedzy(const std::string& linia, const std::string& poczatek,
+                   const std::string& koniec) {
+    if (linia.rfind(poczatek, 0) != 0 || linia.size() < poczatek.size() + koniec.size() ||
+        linia.compare(linia.size() - koniec.size(), koniec.size(), koniec) != 0)
+        return "";
+    return linia.substr(poczatek.size(), linia.size() - poczatek.size() - koniec.size());
+}
+
+// A case's row as the load file names it: P01 … P20.
+std::string NazwaPrzypadku(const std::string& nr) {
+    return "P" + std::string(nr.size() < 2 ? "0" : "") + nr;
 }
 
 // A case line of the tool's output: case;N;MEdx;MEdy;MRd;eta;verdict.
@@ -121,20 +154,17 @@ TEST_F(RaportWsadowy, ZgadzaSieZWyjsciemTekstowym) {
         std::string Nmin, Nmax, decydujacy;
         std::map<std::string, TPrzypadekWyjscia> wyjscie;
         for (const std::string& l : Linie(w.wyjscie)) {
-            std::smatch m;
-            if (std::regex_match(l, m, std::regex("Nmin = (.*) kN"))) Nmin = m[1];
-            if (std::regex_match(l, m, std::regex("Nmax = (.*) kN"))) Nmax = m[1];
-            if (std::regex_match(l, m, std::regex("governing;([0-9]+);.*"))) decydujacy = m[1];
-            if (std::regex_match(l, m,
-                                 std::regex("([0-9]+);[^;]*;[^;]*;[^;]*;([^;]*);([^;]*);(.*)"))) {
-                const std::string nazwa =
-                    "P" + std::string(m[1].length() < 2 ? "0" : "") + m[1].str();
-                wyjscie[nazwa] = {m[2], m[3], m[4]};
+            if (Nmin.empty()) Nmin = Miedzy(l, "Nmin = ", " kN");
+            if (Nmax.empty()) Nmax = Miedzy(l, "Nmax = ", " kN");
+            const std::vector<std::string> f = Pola(l);
+            if (f.size() == 3 && f[0] == "governing") decydujacy = NazwaPrzypadku(f[1]);
+            if (f.size() == 7 && !f[0].empty() &&
+                std::all_of(f[0].begin(), f[0].end(), [](char z) { return std::isdigit(z); })) {
+                wyjscie[NazwaPrzypadku(f[0])] = {f[4], f[5], f[6]};
             }
         }
         ASSERT_EQ(wyjscie.size(), 20u) << w.wyjscie;
-        ASSERT_FALSE(decydujacy.empty());
-        decydujacy = "P" + std::string(decydujacy.size() < 2 ? "0" : "") + decydujacy;
+        ASSERT_FALSE(Nmin.empty() || Nmax.empty() || decydujacy.empty()) << w.wyjscie;
 
         const std::string tekst = WyjscieProgramu("pdftotext -layout '" + raport + "' -");
         EXPECT_NE(tekst.find("Nmin = " + Nmin + " kN"), std::string::npos) << tekst;
@@ -177,13 +207,9 @@ TEST_F(RaportWsadowy, ZgadzaSieZWyjsciemTekstowym) {
 
         // Every page says which of how many it is.
         const std::string info = WyjscieProgramu("pdfinfo '" + raport + "'");
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(info, m, std::regex("Pages: +([0-9]+)")));
-        const int n = std::stoi(m[1]);
+        const int n = std::stoi("0" + PolePdfinfo(info, "Pages"));
         EXPECT_GE(n, 2);
-        EXPECT_TRUE(std::regex_search(
-            info, std::regex("Page size: +595(\\.[0-9]+)? x 842(\\.[0-9]+)? pts \\(A4\\)")))
-            << info;
+        EXPECT_TRUE(StronaA4(info)) << info;
         for (int k = 1; k <= n; ++k) {
             const std::string strona =
                 WyjscieProgramu("pdftotext -layout -f " + std::to_string(k) + " -l " +
@@ -205,9 +231,13 @@ TEST_F(RaportWsadowy, BezPrzypadkowCiecieZPunktem) {
                               "--report", raport, "--lang", "en"});
     ASSERT_EQ(w.kod, 0) << w.bledy;
     EXPECT_EQ(WczytajPlik(Sciezka("ciecie.png")).rfind("\x89PNG", 0), 0u);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(w.wyjscie, m, std::regex("\neta;([0-9,]+);inside\n")));
-    const double eta = Liczba(m[1]);
+    std::string tekst_eta;
+    for (const std::string& l : Linie(w.wyjscie)) {
+        const std::vector<std::string> p = Pola(l);
+        if (p.size() == 3 && p[0] == "eta" && p[2] == "inside") tekst_eta = p[1];
+    }
+    ASSERT_TRUE(JestLiczba(tekst_eta)) << w.wyjscie;
+    const double eta = Liczba(tekst_eta);
     const std::string tekst = WyjscieProgramu("pdftotext -layout '" + raport + "' -");
     EXPECT_NE(tekst.find("1200,00"), std::string::npos) << tekst;
     bool jest = false;

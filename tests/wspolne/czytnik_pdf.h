@@ -2,9 +2,10 @@
 // A PDF read back as poppler's tools read it: its words with their boxes, its
 // text laid out, its information and its pictures.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,15 +35,19 @@ struct TSlowoPdf {
     std::string tekst;
 };
 
+// The value of `nazwa`="…" in a tag; empty when there is none.
+inline std::string AtrybutPdf(const std::string& znacznik, const std::string& nazwa) {
+    const size_t od = znacznik.find(" " + nazwa + "=\"");
+    if (od == std::string::npos) return "";
+    const size_t poczatek = od + nazwa.size() + 3;
+    return znacznik.substr(poczatek, znacznik.find('"', poczatek) - poczatek);
+}
+
 inline std::vector<TSlowoPdf> SlowaPdf(const std::string& nazwa) {
     const std::string html = WyjscieProgramu("pdftotext -bbox '" + nazwa + "' -");
     std::vector<TSlowoPdf> slowa;
-    const std::regex slowo(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-        "yMax=\"([0-9.]+)\">([^<]*)</word>");
     int nr = 0;
-    size_t od = 0;
-    for (;;) {
+    for (size_t od = 0;;) {
         const size_t s = html.find("<page ", od), w = html.find("<word ", od);
         if (w == std::string::npos) break;
         if (s != std::string::npos && s < w) {
@@ -50,13 +55,38 @@ inline std::vector<TSlowoPdf> SlowaPdf(const std::string& nazwa) {
             od = s + 1;
             continue;
         }
-        std::smatch m;
-        const std::string reszta = html.substr(w, html.find("</word>", w) + 7 - w);
-        if (std::regex_match(reszta, m, slowo)) {
-            slowa.push_back(
-                {nr, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
-        }
-        od = w + 1;
+        const size_t koniec_znacznika = html.find('>', w), koniec = html.find("</word>", w);
+        if (koniec_znacznika == std::string::npos || koniec == std::string::npos) break;
+        const std::string znacznik = html.substr(w, koniec_znacznika - w);
+        slowa.push_back(
+            {nr, std::stod(AtrybutPdf(znacznik, "xMin")), std::stod(AtrybutPdf(znacznik, "yMin")),
+             std::stod(AtrybutPdf(znacznik, "xMax")), std::stod(AtrybutPdf(znacznik, "yMax")),
+             html.substr(koniec_znacznika + 1, koniec - koniec_znacznika - 1)});
+        od = koniec;
     }
     return slowa;
+}
+
+// The value of a line "Nazwa: value" of pdfinfo, trimmed; empty when there is none.
+inline std::string PolePdfinfo(const std::string& info, const std::string& pole) {
+    const std::string poczatek = pole + ":";
+    for (size_t od = 0; od < info.size();) {
+        const size_t nl = std::min(info.find('\n', od), info.size());
+        const std::string linia = info.substr(od, nl - od);
+        od = nl + 1;
+        if (linia.rfind(poczatek, 0) != 0) continue;
+        const size_t w = linia.find_first_not_of(' ', poczatek.size());
+        return w == std::string::npos ? "" : linia.substr(w);
+    }
+    return "";
+}
+
+// Every page A4 portrait as pdfinfo reports the first: 595,28 x 841,89 pt,
+// which it may print rounded.
+inline bool StronaA4(const std::string& info) {
+    const std::string r = PolePdfinfo(info, "Page size");
+    const size_t x = r.find(" x ");
+    if (x == std::string::npos || r.find("(A4)") == std::string::npos) return false;
+    const double w = std::stod(r.substr(0, x)), h = std::stod(r.substr(x + 3));
+    return std::fabs(w - 595.28) < 0.5 && std::fabs(h - 841.89) < 0.5;
 }
