@@ -671,6 +671,11 @@ const char* const teksty[2 * liczba_pozycji] = {
     // %1: why the surface has no levels
     "Raportu nie da się sporządzić, bo powierzchnia nie ma poziomów: %1",
     "The report cannot be made, since the surface has no levels: %1",
+    // The report: a case whose force the horizontal cut refuses; the short
+    // verdict of the table, and the line of its page (%1: MEd) before the range.
+    "poza – zakres N", "outside – N range",
+    "MEd = %1 kNm; MRd i η nieokreślone, bo siła leży poza zakresem cięcia poziomego:",
+    "MEd = %1 kNm; MRd and η undefined, as the force lies beyond the horizontal cut's range:",
 };
 // clang-format on
 

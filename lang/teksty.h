@@ -357,6 +357,9 @@ enum TPozycja : int32_t {
     // The report PDF and the batch tool.
     // %1: why the surface has no levels
     raport_bez_poziomow,
+    // The report: a case whose force the horizontal cut refuses.
+    raport_werdykt_poza_zakresem,
+    raport_sprawdzenie_bez_MRd,
 
     liczba_pozycji
 };

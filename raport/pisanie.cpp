@@ -60,7 +60,8 @@ std::vector<std::string> Zawin(std::string_view tekst, int szerokosc,
     std::string linia;
     size_t i = 0;
     while (i < tekst.size()) {
-        const size_t koniec = std::min(tekst.find(' ', i), tekst.size());
+        // A message's own line breaks part words as a space does.
+        const size_t koniec = std::min(tekst.find_first_of(" \r\n\t", i), tekst.size());
         const std::string_view slowo = tekst.substr(i, koniec - i);
         i = koniec + 1;
         if (slowo.empty()) continue;

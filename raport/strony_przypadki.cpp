@@ -25,13 +25,13 @@ struct TKolumna {
 };
 // The number columns are wide enough for their bold headings ("MEdx [kNm]").
 constexpr TKolumna kolumny[] = {
-    {uklad::lewy, 300, false},
-    {uklad::lewy + 540, 230, true},
-    {uklad::lewy + 800, 250, true},
-    {uklad::lewy + 1060, 250, true},
-    {uklad::lewy + 1320, 250, true},
-    {uklad::lewy + 1480, 150, true},
-    {uklad::lewy + 1510, uklad::szerokosc - 1510, false},
+    {uklad::lewy, 260, false},
+    {uklad::lewy + 470, 190, true},
+    {uklad::lewy + 720, 240, true},
+    {uklad::lewy + 970, 240, true},
+    {uklad::lewy + 1220, 240, true},
+    {uklad::lewy + 1340, 110, true},
+    {uklad::lewy + 1370, uklad::szerokosc - 1370, false},
 };
 
 void PiszKomorki(Canvas& c, int y, const std::vector<std::string>& komorki, TKolor tlo) {
@@ -56,6 +56,13 @@ std::string Wartosc(const TStanWiersza& s, double TPrzypadekObciazenia::*pole,
     return s.przypadek ? Dwa((*s.przypadek).*pole) : Widoczny(tekst);
 }
 
+// A case whose force the horizontal cut refuses: outside, without MRd and η.
+bool SilaPozaZakresem(const TStanWiersza& s) {
+    return s.wynik && !s.wynik->sila_w_zakresie;
+}
+
+// In the table, where a column is narrow, such a case says so briefly; its
+// page gives the range.
 std::vector<std::string> Komorki(const TTabelaPrzypadkow& t, size_t i, TJezyk j) {
     const TWierszPrzypadku& w = t.Wiersz(i);
     const TStanWiersza& s = t.Stan(i);
@@ -65,7 +72,7 @@ std::vector<std::string> Komorki(const TTabelaPrzypadkow& t, size_t i, TJezyk j)
             Wartosc(s, &TPrzypadekObciazenia::MEdy, w.MEdy),
             t.MRd(i),
             t.Eta(i),
-            t.Werdykt(i).Tekst(j)};
+            SilaPozaZakresem(s) ? Tekst(raport_werdykt_poza_zakresem, j) : t.Werdykt(i).Tekst(j)};
 }
 
 void RysujWierszPrzypadku(Canvas& c, const TTabelaPrzypadkow& t, size_t i, int y, TJezyk j) {
@@ -173,13 +180,20 @@ TBlokRaportu BlokStronyPrzypadku(const TDaneRaportu& d, size_t i) {
         const TPrzypadekObciazenia& p = *t.Stan(i).przypadek;
         Pisz(c, uklad::lewy, f.y + uklad::linia,
              Komunikat(raport_sily_przypadku, {Dwa(p.N), Dwa(p.MEdx), Dwa(p.MEdy)}).Tekst(j));
-        Pisz(c, uklad::lewy, f.y + 2 * uklad::linia,
-             Komunikat(raport_sprawdzenie,
-                       {Dwa(std::hypot(p.MEdx, p.MEdy)), t.MRd(i), t.Eta(i), t.Werdykt(i)})
-                 .Tekst(j));
-        Pisz(c, uklad::lewy, f.y + 3 * uklad::linia,
-             Komunikat(raport_cieciepoziome, {Dwa(p.N)}).Tekst(j));
-        RysujCieciePoziomeRaportu(d, strony, c, f.y + 4 * uklad::linia, p.N,
+        const std::string MEd = Dwa(std::hypot(p.MEdx, p.MEdy));
+        int y = f.y + 2 * uklad::linia;
+        if (SilaPozaZakresem(t.Stan(i))) {
+            // No MRd nor η to state: why, and the forces the cut takes, on a line of its own.
+            Pisz(c, uklad::lewy, y, Komunikat(raport_sprawdzenie_bez_MRd, {MEd}).Tekst(j));
+            y += uklad::linia;
+            Pisz(c, uklad::lewy, y, t.Werdykt(i).Tekst(j));
+        } else {
+            Pisz(c, uklad::lewy, y,
+                 Komunikat(raport_sprawdzenie, {MEd, t.MRd(i), t.Eta(i), t.Werdykt(i)}).Tekst(j));
+        }
+        y += uklad::linia;
+        Pisz(c, uklad::lewy, y, Komunikat(raport_cieciepoziome, {Dwa(p.N)}).Tekst(j));
+        RysujCieciePoziomeRaportu(d, strony, c, y + uklad::linia, p.N,
                                   TMomenty{static_cast<float>(p.MEdx), static_cast<float>(p.MEdy)});
     };
     return b;

@@ -34,9 +34,14 @@ TEST(PisanieRaportu, Zawin) {
         int szerokosc;
         std::vector<std::string> linie;
     } const przypadki[] = {
-        {"ala ma kota", 11, {"ala ma kota"}},      {"ala ma kota", 10, {"ala ma", "kota"}},
+        {"ala ma kota", 11, {"ala ma kota"}},
+        {"ala ma kota", 10, {"ala ma", "kota"}},
         {"ala ma kota", 3, {"ala", "ma", "kota"}},  // a long word is a line of its own
-        {"  ala   ma ", 20, {"ala ma"}},           {"", 10, {""}},
+        {"  ala   ma ", 20, {"ala ma"}},
+        {"", 10, {""}},
+        // A message's line break parts its words; it is not lost between them.
+        {"siły.\r\nNmin = 1", 40, {"siły. Nmin = 1"}},
+        {"a\tb\nc", 40, {"a b c"}},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(Zawin(p.tekst, p.szerokosc, znaki), p.linie) << p.tekst;
