@@ -1,3 +1,3 @@
+#include "input/pola.h"
 #include "tools/argumenty.h"
 #include "view3d/rysunek3d.h"
-#include "input/pola.h"

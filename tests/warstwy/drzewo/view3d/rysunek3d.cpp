@@ -1,2 +1,2 @@
-#include "raport/raport.h"
 #include "cuts/ciecia.h"
+#include "raport/raport.h"
