@@ -277,16 +277,22 @@ void RysowaniePowierzchni(benchmark::State& state) {
     benchmark::DoNotOptimize(k.suma);
 }
 
-// A repaint of the surface with 1000 load cases marked over it, spread over
-// the force range, a tenth of them outside and one governing.
-void RysowaniePrzypadkow(benchmark::State& state) {
-    TPowierzchnia& p = Powierzchnia();
+// 1000 load cases spread over the force range, a tenth of them outside and
+// one governing.
+std::vector<TZnacznikPrzypadku> TysiacPrzypadkow(const TPowierzchnia& p) {
     std::vector<TZnacznikPrzypadku> przypadki;
     for (int i = 0; i < 1000; ++i) {
         const double N = p.poziomy.Nmin + (p.poziomy.Nmax - p.poziomy.Nmin) * (i + 0.5) / 1000;
         przypadki.push_back({static_cast<float>(N), static_cast<float>(100 * std::cos(i * 0.7)),
                              static_cast<float>(300 * std::sin(i * 0.7)), i % 10 != 0, i == 500});
     }
+    return przypadki;
+}
+
+// A repaint of the surface with those cases marked over it.
+void RysowaniePrzypadkow(benchmark::State& state) {
+    TPowierzchnia& p = Powierzchnia();
+    const std::vector<TZnacznikPrzypadku> przypadki = TysiacPrzypadkow(p);
     TKanwaLiczaca k;
     for (auto _ : state) {
         RysujPowierzchnie(k, p.ramki, TWidok{});
@@ -300,12 +306,7 @@ void RysowaniePrzypadkow(benchmark::State& state) {
 // picture at its start-up size, cleared first.
 void RysowaniePrzypadkowQt(benchmark::State& state) {
     TPowierzchnia& p = Powierzchnia();
-    std::vector<TZnacznikPrzypadku> przypadki;
-    for (int i = 0; i < 1000; ++i) {
-        const double N = p.poziomy.Nmin + (p.poziomy.Nmax - p.poziomy.Nmin) * (i + 0.5) / 1000;
-        przypadki.push_back({static_cast<float>(N), static_cast<float>(100 * std::cos(i * 0.7)),
-                             static_cast<float>(300 * std::sin(i * 0.7)), i % 10 != 0, i == 500});
-    }
+    const std::vector<TZnacznikPrzypadku> przypadki = TysiacPrzypadkow(p);
     QImage obraz(303, 558, QImage::Format_RGB32);
     for (auto _ : state) {
         TKanwaQt k(obraz);
