@@ -23,9 +23,6 @@
 
 namespace {
 
-// A load file larger than this is not a list of load cases.
-constexpr size_t najwiekszy_plik_obciazen = size_t{64} << 20;
-
 QPushButton* PrzyciskWiersza(QWidget* rodzic, const char* nazwa, TPozycja tekst) {
     auto* b = Nazwij(new QPushButton(TekstStartowy(tekst), rodzic), nazwa);
     b->setAutoDefault(false);
@@ -205,9 +202,11 @@ void Tfrm_Przypadki::btn_Importuj_Click() {
     d.tytul = Tekst(tytul_wczytywania_obciazen, jezyk_);
     d.filtr = Tekst(filtr_pliku_obciazen, jezyk_);
     const std::optional<TWybranyPlik> plik = dialogi_->Otworz(d);
-    if (!plik) return;
-    const std::string tekst = WczytajPlik(plik->nazwa, najwiekszy_plik_obciazen);
-    tabela_.Importuj(tekst, plik->nazwa);
+    if (plik) Importuj(plik->nazwa);
+}
+
+void Tfrm_Przypadki::Importuj(const std::string& nazwa) {
+    tabela_.Importuj(WczytajPlikObciazen(nazwa), nazwa);
     model_->OdswiezWiersze();
     Zmienione();
 }

@@ -46,6 +46,9 @@ class Tfrm_Przypadki : public QWidget {
     void btn_Eksportuj_Click();
     void btn_EksportCSV_Click();
     void btn_Pionowy_Click();
+    // Replaces the rows by a load file's; a file that cannot be read throws
+    // and changes nothing.
+    void Importuj(const std::string& nazwa);
     // Pastes a block of text as the clipboard would give it.
     void Wklej(const std::string& tekst);
 

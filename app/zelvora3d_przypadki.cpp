@@ -29,8 +29,6 @@ namespace {
 
 // Cases checked between two turns of the event loop: a few milliseconds.
 constexpr size_t porcja_przypadkow = 500;
-// A load file larger than this is not a list of load cases.
-constexpr size_t najwiekszy_plik_obciazen = size_t{64} << 20;
 
 QString Qs(const std::string& t) {
     return QString::fromStdString(t);
@@ -228,8 +226,6 @@ void Tfrm_Zelvora3D::OtworzPliki(const TArgumentyOkna& pliki,
 }
 
 void Tfrm_Zelvora3D::WczytajPrzypadki(const std::string& nazwa) {
-    const std::string tekst = WczytajPlik(nazwa, najwiekszy_plik_obciazen);
-    przypadki_.Importuj(tekst, nazwa);
-    okno_przypadkow_->OdswiezWiersze();
-    PrzypadkiZmienione();
+    // The load window reports the change, which starts the check.
+    okno_przypadkow_->Importuj(nazwa);
 }

@@ -6,6 +6,7 @@
 
 #include "common/cytat.h"
 #include "common/liczby.h"
+#include "common/plik.h"
 #include "lang/teksty.h"
 
 namespace {
@@ -244,6 +245,11 @@ bool TCzytnikPrzypadkow::Nastepny(TWierszPlikuObciazen& w) {
         return true;
     }
     return false;
+}
+
+std::string WczytajPlikObciazen(const std::string& nazwa_pliku) {
+    constexpr size_t najwiekszy_plik_obciazen = size_t{64} << 20;
+    return WczytajPlik(nazwa_pliku, najwiekszy_plik_obciazen);
 }
 
 std::vector<TPrzypadekObciazenia> CzytajPrzypadki(std::string_view tekst,

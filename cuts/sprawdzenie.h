@@ -106,6 +106,10 @@ class TCzytnikPrzypadkow {
 
 // Load cases from a file's text, as TCzytnikPrzypadkow reads it (names are
 // not kept). Throws TBlad with the reason of the first line that is refused.
+// The bytes of a load file, refused (TBladPliku) beyond 64 MiB: a file that
+// large is no list of load cases.
+std::string WczytajPlikObciazen(const std::string& nazwa_pliku);
+
 std::vector<TPrzypadekObciazenia> CzytajPrzypadki(std::string_view tekst,
                                                   const std::string& nazwa_pliku);
 

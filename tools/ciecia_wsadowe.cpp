@@ -12,9 +12,6 @@
 
 namespace {
 
-// A load file is a list of lines; anything this large is not one.
-constexpr size_t najwiekszy_plik_obciazen = size_t{64} << 20;
-
 std::string Dwa(double v) {
     return FormatujStale(v, 0, 2);
 }
@@ -137,7 +134,7 @@ std::vector<TPrzypadekObciazenia> PrzygotujCiecia(const TArgumentyCiecia& c,
     }
     std::vector<TPrzypadekObciazenia> przypadki;
     if (c.plik_obciazen) {
-        std::string tekst = WczytajPlik(*c.plik_obciazen, najwiekszy_plik_obciazen);
+        std::string tekst = WczytajPlikObciazen(*c.plik_obciazen);
         przypadki = CzytajPrzypadki(tekst, *c.plik_obciazen);
         if (tekst_obciazen) *tekst_obciazen = std::move(tekst);
     }
